@@ -44,6 +44,14 @@ if(TOVALIN_BUILD_TESTS)
     add_library(tovalin_qt_test_main OBJECT ${PROJECT_SOURCE_DIR}/cmake/qt_test_main.cpp)
     target_link_libraries(tovalin_qt_test_main PRIVATE tovalin_qt_test_libs)
     target_precompile_headers(tovalin_qt_test_main REUSE_FROM tovalin_qt_test_pch)
+
+    # What every Quick test program shares of its own code.
+    add_library(tovalin_quick_test_frames OBJECT ${PROJECT_SOURCE_DIR}/app/tests/support/frames.cpp
+        ${PROJECT_SOURCE_DIR}/app/tests/support/frames.h)
+    target_link_libraries(tovalin_quick_test_frames PRIVATE tovalin_qt_test_libs)
+    target_include_directories(tovalin_quick_test_frames PRIVATE ${PROJECT_SOURCE_DIR}/app/tests)
+    target_precompile_headers(tovalin_quick_test_frames REUSE_FROM tovalin_qt_test_pch)
+    set_target_properties(tovalin_quick_test_frames PROPERTIES AUTOMOC ON)
 endif()
 
 # tovalin_compiled_qml(<qml module target>)
@@ -106,7 +114,7 @@ function(tovalin_quick_test target)
         return()
     endif()
     cmake_parse_arguments(ARG "WINDOW_MANAGER" "QML_DIR;TIMEOUT" "SOURCES;LIBS;LABELS;WRAPPER" ${ARGN})
-    add_executable(${target} ${ARG_SOURCES})
+    add_executable(${target} ${ARG_SOURCES} $<TARGET_OBJECTS:tovalin_quick_test_frames>)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} tovalin_qt_test_libs)
     target_precompile_headers(${target} REUSE_FROM tovalin_qt_test_pch)
     target_compile_definitions(${target} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}"

@@ -88,7 +88,7 @@ TestCase {
     }
 
     function shoot(file) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + file)
     }
 
@@ -474,7 +474,7 @@ TestCase {
         mouseClick(forget.affirmative)
         tryVerify(() => settings.captureExceptions.length === 0, 5000, "the application follows the default again")
         // A picture named in the words would be asked for while they are drawn.
-        waitForRendering(section)
+        frames.waitForNext(section)
         compare(peer.requests, before, "nothing was fetched")
         stage.real()
         stage.dialler(false)
@@ -572,7 +572,7 @@ TestCase {
             const page = show("CapturePage.qml")
             window.height = page.leastHeight
             tryVerify(() => captureSound.showing && page.height === page.leastHeight, 5000, each.tag)
-            waitForRendering(window.contentItem)
+            frames.waitForNext(window.contentItem)
             const heading = named(page, "name")
             const key = named(page, "recordKey")
             const top = heading.mapToItem(page, 0, 0).y

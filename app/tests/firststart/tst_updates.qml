@@ -52,7 +52,7 @@ TestCase {
         compare(dialog.affirmative.text, "Get the package")
         compare(findChild(dialog.contentItem, "newVersionWords").text,
                 "Version 7.1.0 is available. This build is installed from a package, so the new one is installed the way this one was.")
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/new-version-package.png")
 
         const before = offers.opened.length
@@ -81,7 +81,7 @@ TestCase {
         compare(dialog.affirmative.text, "Update now")
         compare(findChild(dialog.contentItem, "newVersionWords").text,
                 "Version 7.2.0 is ready to install. The phone will restart into it.")
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/new-version-self-replacing.png")
         const before = offers.opened.length
         if (data.tag === "escape")

@@ -57,7 +57,7 @@ TestCase {
     }
 
     function shoot(window, name) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         const picture = grabImage(window.contentItem)
         picture.save(screenshots + "/" + name + ".png")
     }
@@ -185,7 +185,7 @@ TestCase {
         tryVerify(() => card.toneKeys.visible, 3000)
         const last = findChild(card.toneKeys, "tone#")
         tryVerify(() => last.height === window.cardButtonHeight, 3000)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         const bottom = last.mapToItem(window.contentItem, 0, last.height).y
         verify(bottom <= page.lineStrip.mapToItem(window.contentItem, 0, 0).y, "the tone keys end at " + bottom)
         shoot(window, "frame-in-call")

@@ -38,7 +38,7 @@ TestCase {
     }
 
     function shoot(window, file) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + file)
     }
 
@@ -104,7 +104,7 @@ TestCase {
         const caller = peers.ringAndGiveUp("Carol", "carol", 8000)
         tryVerify(() => banner.visible, 10000)
         const ringing = banner.callId
-        waitForRendering(banner.contentItem)
+        frames.waitForNext(banner.contentItem)
         mouseClick(banner.contentItem, 20, 10)
         verify(!banner.visible)
         compare(phone.shownTimes, 1)

@@ -28,7 +28,7 @@ TestCase {
 
     function test_each_answer_and_a_press_outside_the_buttons() {
         const asking = createTemporaryObject(notice, test, { what: hostile, process: "zoom" })
-        waitForRendering(asking.contentItem)
+        frames.waitForNext(asking.contentItem)
         compare(findChild(asking.contentItem, "noticeHeading").text, "A conversation was heard")
         compare(findChild(asking.contentItem, "noticeName").text, hostile)
         mouseClick(asking.contentItem, 20, 10)
@@ -40,7 +40,7 @@ TestCase {
         compare(asking.alwaysTimes, 1)
         mouseClick(findChild(asking.contentItem, "notNowButton"))
         compare(asking.declinedTimes, 2)
-        waitForRendering(asking.contentItem)
+        frames.waitForNext(asking.contentItem)
         grabImage(asking.contentItem).save(screenshots + "/banner-capture.png")
         compare(peers.webRequests(), 0, "nothing was fetched for the name")
     }

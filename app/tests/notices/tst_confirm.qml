@@ -50,7 +50,7 @@ TestCase {
     }
 
     function shoot(window, file) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + file)
     }
 

@@ -42,7 +42,7 @@ TestCase {
     }
 
     function shoot(window, file) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + file)
     }
 
@@ -121,7 +121,7 @@ TestCase {
         const words = findChild(window.contentItem, "dialWindowWords")
         verify(words.visible)
         compare(words.text, data.words)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         verify(words.mapToItem(window.contentItem, 0, words.height).y <= window.contentItem.height,
                "the words fit in the window")
         shoot(window, "dial-window-" + data.tag + ".png")

@@ -41,7 +41,7 @@ TestCase {
         const words = findChild(dialog.contentItem, "databaseWords").text
         compare(words.indexOf("a different version") >= 0, !data.damaged, words)
         compare(words.indexOf("the file is damaged, or it is not a database") >= 0, data.damaged, words)
-        waitForRendering(phone.contentItem)
+        frames.waitForNext(phone.contentItem)
         grabImage(phone.contentItem).save(screenshots + "/database-question-" + data.tag.replace(/ /g, "-") + ".png")
     }
 }

@@ -142,7 +142,7 @@ TestCase {
     }
 
     function shoot(file) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + file)
     }
 
@@ -405,7 +405,7 @@ TestCase {
         const list = tab.list
         tryVerify(() => list.count === 30 && list.contentHeight > list.height, 5000, "a book taller than the tab")
         list.positionViewAtEnd()
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         const rowCalled = name => {
             for (const row of allNamed(list.contentItem, "contactRow", [])) {
                 if (named(row, "rowName").text === name)

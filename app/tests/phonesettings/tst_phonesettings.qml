@@ -62,7 +62,7 @@ TestCase {
     }
 
     function shoot(window, name) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
     }
 
@@ -120,9 +120,9 @@ TestCase {
     // Scrolled to the middle of the page's view, so that a press lands on it.
     function reach(window, item) {
         // Laid out first: a page just built has not yet told the scroller its height.
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         window.body.scrollTo(item)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         const at = item.mapToItem(window.contentItem, item.width / 2, item.height / 2)
         const flick = window.body.scroller.contentItem
         verify(at.y > 0 && at.y < window.height, item.objectName + " is in view at " + at.y + "; scrolled "

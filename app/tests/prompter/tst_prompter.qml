@@ -207,7 +207,7 @@ PrompterCase {
             verify(chooser.apart.x === left || chooser.apart.x + chooser.apart.width === left + rehearse.width,
                    "out of the key's left or right edge: " + chooser.apart.x + " " + left)
             tryVerify(() => chooser.opened && chooser.opacity === 1, 3000, "drawn at once")
-            waitForRendering(chooser.contentItem)
+            frames.waitForNext(chooser.contentItem)
             grabImage(chooser.contentItem.parent).save(screenshots + "/prompter-chooser-apart.png")
         } else {
             verify(!chooser.ownWindow)
@@ -273,7 +273,7 @@ PrompterCase {
         if (data.scroll !== undefined)
             tryCompare(list.ScrollBar.vertical, "overflowing", data.scroll)
         if (data.rows === 100 && data.height === 420) {
-            waitForRendering(window.contentItem)
+            frames.waitForNext(window.contentItem)
             grabImage(window.contentItem).save(screenshots + "/prompter-chooser-hundred.png")
         }
         chooser.close()

@@ -199,8 +199,11 @@ PrompterCase {
         shoot(window, "prompter-held")
 
         // Back down to the end by hand: following again, and the next row comes into view.
-        for (let i = 0; i < 10 && !rows.atYEnd; ++i)
+        // One gesture at a time: a wheel turned during a flick only slows it down.
+        for (let i = 0; i < 10 && !rows.atYEnd; ++i) {
             mouseWheel(rows, rows.width / 2, rows.height / 2, 0, -720)
+            tryVerify(() => !rows.moving, 3000, "the wheel's flick ends")
+        }
         tryVerify(() => transcript.following, 3000, "following once a gesture ends at the bottom")
         feed.turn(false, "The newest of all", 60000)
         tryVerify(() => rows.atYEnd && wordsOf(transcript).pop() === "The newest of all", 3000)

@@ -110,7 +110,7 @@ PrompterCase {
         compare(bar.offsetMs, 0)
         // One notch away from the user: a quarter of a minute back, and the following stops.
         const picture = called(window, "picture")
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         bar.scrollTo(data.length / 2)
         const was = bar.offsetMs
         compare(was, Math.round(Math.min(Math.max(0, data.length - 60000), data.length / 2)))
@@ -166,7 +166,7 @@ PrompterCase {
         feed.opened("Ana", "stereo", 1200000, [], [], true)
         const bar = called(window, "rehearsalBar")
         const picture = called(window, "picture")
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         mouseClick(picture, picture.width / 2, picture.height / 2)
         mouseWheel(picture, picture.width / 2, picture.height / 2, 0, 120)
         compare(called(window, "playPause").enabled, false)
@@ -255,7 +255,7 @@ PrompterCase {
         const trouble = ItemsCalled.under(window.contentItem, "exportTrouble")
         verify(trouble === null || !trouble.visible)
         const exportAs = name => {
-            waitForRendering(window.contentItem)
+            frames.waitForNext(window.contentItem)
             mouseClick(called(window, "export"))
             const dialog = findChild(window.body, "exporting")
             tryVerify(() => dialog.visible, 3000)
@@ -320,6 +320,13 @@ PrompterCase {
         }
     }
 
+    // The lane as it now stands: its canvas painted it, and a frame drew that since.
+    function paintedNow(lane) {
+        tryVerify(() => lane.paintedAs === lane.pictureAs(), 5000, "painted as " + lane.pictureAs())
+        frames.waitForNext(lane)
+        return grabImage(lane)
+    }
+
     // The tint at the alpha played bars are drawn with, over white.
     function reddish(colour) {
         return colour.r > 0.9 && colour.g < 0.2 && colour.b < 0.2
@@ -332,15 +339,13 @@ PrompterCase {
         lane.fullMs = 3000
         lane.windowMs = 3000
         lane.bars = []
-        waitForRendering(lane)
-        let image = grabImage(lane)
+        let image = paintedNow(lane)
         for (let x = 0; x < 300; x += 7)
             verify(Qt.colorEqual(image.pixel(x, 20), "white"), "nothing drawn without buckets, not even a line")
         // One loud bucket in ten: every bar over it is drawn full height.
         lane.headMs = 1500
         lane.bars = [0, 0, 0, 0, 1, 0, 0, 0, 0, 0]
-        waitForRendering(lane)
-        image = grabImage(lane)
+        image = paintedNow(lane)
         verify(reddish(image.pixel(121, 1)), "the loud bucket's bar is played and full height")
         verify(reddish(image.pixel(0, 19)) && Qt.colorEqual(image.pixel(0, 16), "white"),
                "a silent bar is 2 pixels tall")
@@ -369,8 +374,7 @@ PrompterCase {
         lane.headMs = 0
         lane.offsetMs = 0
         lane.bars = buckets
-        waitForRendering(lane)
-        const still = grabImage(lane)
+        const still = paintedNow(lane)
         // Half a bar's height at each row: what the bar in that column draws.
         function column(image, x) {
             let drawn = 0
@@ -382,34 +386,29 @@ PrompterCase {
         verify(column(still, 0) > 0, "the first bar stands at x 0")
         lane.offsetMs = 50
         compare(lane.originPx(), 5)
-        waitForRendering(lane)
-        const moved = grabImage(lane)
+        const moved = paintedNow(lane)
         for (let b = 2; b < 60; b += 5)
             compare(column(moved, 3 * b - 5), column(still, 3 * b), "bar " + b + " five pixels left, as tall")
 
         lane.offsetMs = 0
         lane.headMs = 300
-        waitForRendering(lane)
-        let image = grabImage(lane)
+        let image = paintedNow(lane)
         verify(reddish(image.pixel(30, 20)), "the bar at the playhead's moment is played")
         verify(Qt.colorEqual(image.pixel(33, 20), "black"), "the next one is not")
 
         lane.windowMs = 6000
         lane.headMs = 0
-        waitForRendering(lane)
-        image = grabImage(lane)
+        image = paintedNow(lane)
         verify(column(image, 297) > 0, "bars across the whole width")
 
         lane.ink = "blue"
-        waitForRendering(lane)
-        image = grabImage(lane)
+        image = paintedNow(lane)
         verify(Qt.colorEqual(image.pixel(150, 20), "blue"), "a new colour repaints")
 
         const key = lane.paintedAs
         lane.bars = buckets.map(() => 0)
         compare(lane.pictureAs(), key, "the same geometry")
-        waitForRendering(lane)
-        image = grabImage(lane)
+        image = paintedNow(lane)
         compare(column(image, 150), 2, "yet the new buckets are drawn: silence two pixels tall")
     }
 }

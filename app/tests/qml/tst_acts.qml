@@ -469,7 +469,7 @@ TestCase {
         const bar = window.bar
         compare(bar.policy, ScrollBar.AsNeeded, "content that fits takes no bar")
         // No flash while the view is laid out: the handle never shows.
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         compare(bar.contentItem.opacity, 0)
         window.rows = 30
         tryCompare(bar, "policy", ScrollBar.AlwaysOn)
@@ -486,7 +486,7 @@ TestCase {
             const loader = findChild(window.again, "tipLoader")
             tryCompare(loader, "active", true)
             tryCompare(loader.item, "opened", true, 3000)
-            waitForRendering(window.contentItem)
+            frames.waitForNext(window.contentItem)
             grabImage(window.contentItem).save(screenshots + "/acts-" + (theme === Material.Dark ? "dark" : "light") + ".png")
         }
     }

@@ -103,7 +103,7 @@ TestCase {
 
     function measure(theme) {
         const page = createTemporaryObject(pageOf, test, { theme: theme })
-        verify(waitForRendering(page.contentItem))
+        verify(frames.waitForNext(page.contentItem))
         const dark = theme === Material.Dark
         const image = grabImage(page.contentItem)
         image.save(screenshots + "/colours-" + (dark ? "dark" : "light") + ".png")
@@ -142,7 +142,7 @@ TestCase {
     // shape falls under 3:1.
     function test_the_styles_own_dark_page_is_too_light() {
         const page = createTemporaryObject(pageOf, test, { theme: Material.Dark, paper: "#303030" })
-        verify(waitForRendering(page.contentItem))
+        verify(frames.waitForNext(page.contentItem))
         const image = grabImage(page.contentItem)
         const paper = image.pixel(page.width - 4, page.height - 4)
         const shape = findChild(page.contentItem, "mark-info")

@@ -275,7 +275,7 @@ TestCase {
                 lines.push("Line " + i + " of a prompt")
             window.memo.text = lines.join("\n")
             window.dial.text = "+442079460000"
-            waitForRendering(window.contentItem)
+            frames.waitForNext(window.contentItem)
             grabImage(window.contentItem).save(screenshots + "/fields-" + (theme === Material.Dark ? "dark" : "light") + ".png")
         }
     }

@@ -117,7 +117,7 @@ TestCase {
         picture.height = 20
         compare(picture.sourceSize.width, 20)
         compare(picture.sourceSize.height, 20)
-        verify(waitForRendering(window.contentItem))
+        verify(frames.waitForNext(window.contentItem))
         const image = grabImage(window.contentItem)
         let painted = 0
         for (let y = 0; y < 20; ++y)

@@ -126,7 +126,7 @@ TestCase {
         const before = peer.requests
         const window = createTemporaryObject(everything, test, { words: row.words })
         const shown = openEverything(window, row.words)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         verify(shown.length >= 14, "texts showing the words: " + shown.length)
         for (const item of shown)
             verify(item.textFormat === Text.PlainText || item.textFormat === TextEdit.PlainText,

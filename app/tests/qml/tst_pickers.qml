@@ -213,7 +213,7 @@ TestCase {
             window.box.currentIndex = 120
             open(window.box)
             tryVerify(function() { return window.box.popup.contentItem.count === 250 })
-            waitForRendering(window.contentItem)
+            frames.waitForNext(window.contentItem)
             grabImage(window.contentItem).save(screenshots + "/pickers-open-" + (theme === Material.Dark ? "dark" : "light") + ".png")
         }
     }

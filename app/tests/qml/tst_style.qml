@@ -122,7 +122,7 @@ TestCase {
         verify(control !== null, data.name)
         const drawn = window.contentItem.parent
         mouseMove(window.contentItem, 4, window.height - 4)
-        waitForRendering(drawn)
+        frames.waitForNext(drawn)
         const before = grabImage(drawn)
 
         mouseMove(control, control.width / 2, control.height / 2)
@@ -155,7 +155,7 @@ TestCase {
         const window = createTemporaryObject(page, test, { theme: data.theme })
         const control = called(window, data.name)
         mouseMove(window.contentItem, 4, window.height - 4)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         const image = grabImage(window.contentItem)
         const paper = image.pixel(20, window.height - 20)
         // Its edge or, beside the letters, the face itself: a face of the page's colour shows its edge.
@@ -176,11 +176,11 @@ TestCase {
         window.Material.background = popup.Material.dialogColor
         mouseMove(window.contentItem, 4, window.height - 4)
         const drawn = window.contentItem.parent
-        waitForRendering(drawn)
+        frames.waitForNext(drawn)
         const before = grabImage(drawn)
         popup.open()
         tryVerify(() => popup.opened, 5000)
-        waitForRendering(drawn)
+        frames.waitForNext(drawn)
         const image = grabImage(drawn)
         // Its left edge halfway down: a dialog's title covers its top edge.
         const face = popup.background.mapToItem(drawn, 0, popup.background.height / 2)
@@ -198,12 +198,12 @@ TestCase {
         const window = createTemporaryObject(page, test, { theme: data.theme })
         mouseMove(window.contentItem, 4, window.height - 4)
         const drawn = window.contentItem.parent
-        waitForRendering(drawn)
+        frames.waitForNext(drawn)
         const spot = { x: 20, y: window.height - 20 }
         const before = grabImage(drawn).pixel(spot.x, spot.y)
         window.question.open()
         tryVerify(() => window.question.opened, 5000)
-        waitForRendering(drawn)
+        frames.waitForNext(drawn)
         const after = grabImage(drawn).pixel(spot.x, spot.y)
         const lightness = colour => 0.2126 * colour.r + 0.7152 * colour.g + 0.0722 * colour.b
         verify(lightness(after) < lightness(before) - 0.05,

@@ -78,7 +78,7 @@ TestCase {
     }
 
     function shoot(file) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + file)
     }
 
@@ -172,13 +172,13 @@ TestCase {
         verify(first !== null, "Transcribe stands where the picker would")
         tryVerify(() => first.enabled, 5000, "there is sound to send")
         // Pressed where it is drawn, once the layout has placed it.
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         shelf.answer(conversationLines)
         mouseClick(first)
         tryVerify(() => transcript.available && transcript.done, 60000, "the transcript came back: " + stateOfTheTranscript())
         compare(transcript.count, conversationLines.length)
         tryVerify(() => turns().length === conversationLines.length, 5000, "every line is drawn")
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         return { id: id, reading: reading }
     }
 
@@ -275,7 +275,7 @@ TestCase {
         // A press on a list still moving only stops it; and the line pressed must stand in view.
         tryVerify(() => !list.moving, 5000, "the list came to rest")
         list.positionViewAtIndex(1, ListView.Contain)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         verify(!reading.following, "bringing a line into view is not following")
         mouseClick(turnAt(1))
         verify(reading.following)
@@ -291,7 +291,7 @@ TestCase {
         const reading = made.reading
         const save = act("saveAct")
         verify(save.visible)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         mouseClick(save)
         const formats = findChild(reading, "transcriptFormats")
         tryVerify(() => formats.opened)
@@ -336,7 +336,7 @@ TestCase {
         verify(!transcript.rawKept)
         const save = act("saveAct")
         tryVerify(() => save.visible && save.width > 0)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         mouseClick(save)
         const formats = findChild(reading, "transcriptFormats")
         tryVerify(() => formats.opened)
@@ -375,7 +375,7 @@ TestCase {
         verify(reading.chosen && !answers.chosen)
         const picker = named(body, "whatPicker")
         function choose(index) {
-            waitForRendering(window.contentItem)
+            frames.waitForNext(window.contentItem)
             mouseClick(picker)
             tryVerify(() => picker.popup.opened, 5000, "the picker opened")
             const view = picker.popup.contentItem
@@ -409,7 +409,7 @@ TestCase {
         const askedBefore = shelf.asked()
         const first = named(body, "firstAsk")
         tryVerify(() => first.enabled)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         mouseClick(first)
         const menu = findChild(reading, "whichProvider")
         tryVerify(() => menu.opened)
@@ -468,8 +468,9 @@ TestCase {
         transcript.choose(second)
         tryCompare(transcript, "openId", second)
         verify(!transcript.primary)
-        waitForRendering(window.contentItem)
-        verify(act("useAct").visible)
+        tryVerify(() => act("useAct").visible)
+        // Laid out where it now shows: the row of acts places its children before the next frame.
+        frames.waitForNext(window.contentItem)
         mouseClick(act("useAct"))
         tryVerify(() => transcript.primary && transcript.openId === second, 10000, "made primary")
         tryVerify(() => made.reading.entries.find(entry => entry.id === second).glyph === "star")
@@ -514,7 +515,7 @@ TestCase {
         const tall = named(reading, "turns").height
         window.height = 760
         tryVerify(() => named(reading, "turns").height < tall, 5000, "the list is shorter")
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         const bar = named(reading, "turns").ScrollBar.vertical
         verify(reading.following)
         mousePress(bar, bar.width / 2, bar.height * bar.position + 4)
@@ -535,7 +536,7 @@ TestCase {
         const reading = opened(id)
         const first = named(body, "firstAsk")
         tryVerify(() => first.enabled)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         shelf.answerLater([{ channel: 0, speaker: 0, atMs: 100, text: "At last." }])
         mouseClick(first)
         tryVerify(() => transcript.working, 10000, "under way")
@@ -563,7 +564,7 @@ TestCase {
         const reading = opened(id)
         const first = named(body, "firstAsk")
         tryVerify(() => first.enabled)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         shelf.refuse(400, "{\"err_msg\": \"" + picture + "\"}")
         mouseClick(first)
         tryVerify(() => transcript.choices.length === 1 && transcript.choices[0].failed, 60000,

@@ -88,7 +88,7 @@ TestCase {
     }
 
     function shoot(file) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + file)
     }
 
@@ -187,7 +187,7 @@ TestCase {
         tryVerify(() => foot.visible, 5000, "the list is taller than the window less 140")
         const flick = window.scroller.contentItem
         flick.contentY = flick.contentHeight - flick.height
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         mouseClick(foot)
         tryCompare(providers, "editing", true)
         compare(providers.editingId, "")
@@ -226,7 +226,7 @@ TestCase {
         tryVerify(() => shown !== null && shown.visible, 5000, "the section is shown")
         const row = named(shown, "recogniser-" + first)
         verify(row !== null)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         mouseClick(row)
         tryCompare(providers, "editingId", first)
         const card = named(shown, "recogniserCard")

@@ -80,7 +80,7 @@ TestCase {
     }
 
     function shoot(file) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + file)
     }
 

@@ -437,7 +437,7 @@ RecordingsCase {
         compare(guidance.text, "Press the first day, then the last.")
         calendar.shownYear = 2024
         calendar.shownMonth = 4
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         compare(find(calendar.contentItem, item => item.objectName === "monthName").text, "May 2024")
         mouseClick(dayCell(calendar, 12))
         compare(calendar.firstMs, new Date(2024, 4, 12).getTime())

@@ -258,7 +258,7 @@ RecordingsCase {
         const line = named(strip, "queueLine")
         verify(line.text.startsWith(jobs.summary + " · "), line.text)
         compare(line.color, line.Material.foreground)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         mouseClick(named(strip, "unfold"))
         const list = named(strip, "queueList")
         tryVerify(() => list.visible && allNamed(list.contentItem, "queueRow", []).length === 2)

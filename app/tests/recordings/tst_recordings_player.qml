@@ -134,7 +134,7 @@ RecordingsCase {
         verify(!trouble.visible)
         const saveAs = name => {
             // Pressed where it is drawn, once the layout has placed it.
-            waitForRendering(window.contentItem)
+            frames.waitForNext(window.contentItem)
             mouseClick(named(body, "saveAct"))
             const dialog = findChild(body, "saving")
             tryVerify(() => dialog.visible, 10000)
@@ -201,7 +201,7 @@ RecordingsCase {
         tryVerify(() => near.values.length > 0 && far.values.length > 0, 10000, "the levels arrived")
         tryVerify(() => near.paintedAs !== "" && far.paintedAs !== "", 5000, "both channels painted their levels")
         verify(!named(body, "waveScroll").visible, "nothing to scroll")
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         const picture = grabImage(window.contentItem)
         for (const ms of [300, 1500, 2700]) {
             const tone = barShare(picture, near, ms)
@@ -231,7 +231,7 @@ RecordingsCase {
             { ms: 3500, speaking: far, listening: near },
         ]
         tryVerify(() => near.paintedAs !== "" && far.paintedAs !== "", 5000, "both channels painted their levels")
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         const picture = grabImage(window.contentItem)
         for (const turn of turns) {
             const loud = barShare(picture, turn.speaking, turn.ms)
@@ -255,7 +255,7 @@ RecordingsCase {
 
     // The bar still to be played at that moment, in the window's picture, and the gap beside it.
     function barAndGap(channel, ms) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         const picture = grabImage(window.contentItem)
         const perBar = channel.barStep * named(body, "player").windowMs / channel.width
         const bar = Math.floor(ms / perBar) * channel.barStep
@@ -399,7 +399,7 @@ RecordingsCase {
         recordings.open(id)
         tryVerify(() => named(body, "player").drawing)
         const speed = named(body, "speedChoice")
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         mouseClick(speed)
         const menu = findChild(body, "speedMenu")
         tryVerify(() => menu.opened)

@@ -181,7 +181,7 @@ RecordingsCase {
                         { label: "Score", offered: true }]
         const ai = named(panel, "aiAct")
         // Laid out first: a panel that has just appeared stands where the layout last put it.
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         mouseClick(ai)
         const menu = findChild(panel, "aiMenu")
         tryVerify(() => menu.opened)

@@ -84,7 +84,7 @@ TestCase {
 
     function cardIn(loader) {
         tryVerify(() => loader.item !== null && loader.item.height > 0, 5000, "the card is open")
-        waitForRendering(loader.item)
+        frames.waitForNext(loader.item)
         return loader.item
     }
 
@@ -106,7 +106,7 @@ TestCase {
     function shoot(window, name, item) {
         if (item)
             bringIn(item)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
     }
 
@@ -130,7 +130,7 @@ TestCase {
         const top = item.mapToItem(flick.contentItem, 0, 0).y
         const room = Math.max(0, flick.contentHeight - flick.height)
         flick.contentY = Math.max(0, Math.min(room, top - flick.height / 2))
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
     }
 
     // Opens a picker's list, moves to the row of that value with the arrow keys and takes it, as a

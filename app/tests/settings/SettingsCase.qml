@@ -45,7 +45,7 @@ TestCase {
     // style's hover of whatever lies under it over the window's top left corner.
     function shoot(window, name) {
         mouseMove(window.contentItem, 8, window.contentItem.height - 8)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
     }
 
@@ -101,14 +101,14 @@ TestCase {
     // Scrolled into view first: a press outside the window lands nowhere.
     function press(window, item) {
         window.body.scrollTo(item)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         mouseClick(item)
     }
 
     function pageOf(window, id, name) {
         window.body.section = id
         const page = shownCalled(window.contentItem, name)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         return page
     }
 

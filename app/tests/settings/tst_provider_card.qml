@@ -90,11 +90,11 @@ TestCase {
 
     // The layouts are placed at the next polish: a press aimed before it would land on stale places.
     function settled(window) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
     }
 
     function shoot(window, name) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
     }
 

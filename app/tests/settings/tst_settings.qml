@@ -36,7 +36,7 @@ SettingsCase {
         const window = bodyShown()
         window.body.section = "appearance"
         const page = shownCalled(window.contentItem, "appearancePage")
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         const running = settings.runningLayout
         settings.chooseLayout(running)
         const other = running === SettingsViewModel.Compact ? SettingsViewModel.Bar : SettingsViewModel.Compact
@@ -101,7 +101,7 @@ SettingsCase {
                        [SettingsViewModel.Bar, "bar", "Edge bar"],
                        [SettingsViewModel.NoWindow, "no-window", "Tray only"]]
         settings.chooseLayout(SettingsViewModel.Compact)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         for (const [value, word, name] of cards) {
             compare(window.body.layoutWord(value), word)
             const card = ItemsCalled.under(page, "layout-" + value)
@@ -177,9 +177,9 @@ SettingsCase {
         tryVerify(() => body.sectionKeys.indexOf("rows") >= 0, 5000, "the section arrives")
         body.section = "rows"
         const add = shownCalled(window.contentItem, "addButton")
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         body.scrollTo(add)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         const at = add.mapToItem(window.contentItem, add.width / 2, add.height / 2)
         verify(at.y > 0 && at.y < window.height, "Add is in view at " + at.y)
         mouseClick(add)
@@ -393,7 +393,7 @@ SettingsCase {
         window.Material.accent = Material.Teal
         window.foot.canSave = data.canSave
         tryVerify(() => window.visible, 5000)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         shoot(window, "card-buttons-" + data.tag.replace(/[ ,]+/g, "-"))
         for (const name of ["cardSave", "cardCancel", "cardDelete"])
             verifyLegible(window, ItemsCalled.under(window.foot, name))

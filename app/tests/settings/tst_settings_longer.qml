@@ -28,7 +28,7 @@ SettingsCase {
         const loader = anyCalled(window.contentItem, "page-" + data.section)
         verify(loader !== null)
         tryVerify(() => loader.status === Loader.Ready && loader.item.width > 0, 5000, "the page is built")
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         shoot(window, "longer-settings-" + data.section)
         compare(Fitting.faults(window.contentItem), [])
     }

@@ -101,7 +101,7 @@ SettingsCase {
         compare(report.width, page.width, "every button of the page is as wide as the page")
         const asked = around.reportsAsked()
         window.body.scrollTo(report)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         mouseClick(report)
         compare(around.reportsAsked(), asked + 1)
         around.reportEnds(true, "telemetry.example.org")
@@ -122,7 +122,7 @@ SettingsCase {
         anyCalled(page, "feedbackAddress").text = "ada@example.org"
         verify(send.enabled)
         window.body.scrollTo(send)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         mouseClick(attach)
         mouseClick(send)
         tryVerify(() => !send.enabled && send.text === "Sending…", 3000, "the form waits while it goes")
@@ -193,7 +193,7 @@ SettingsCase {
 
         page.toggle("calls.account")
         page.toggle("application.autostart")
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         shoot(window, "settings-dashboard-open")
         page.opened = []
 

@@ -155,7 +155,7 @@ SettingsCase {
         window.body.section = data.section
         const row = shownCalled(content, data.row)
         mouseMove(content, 8, content.height - 8)
-        waitForRendering(content)
+        frames.waitForNext(content)
         const before = grabImage(content)
         mouseMove(row, row.width / 2, row.height / 2)
         tryVerify(() => row.hovered, 5000)

@@ -53,7 +53,7 @@ TestCase {
     }
 
     function shoot(window, name) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
     }
 
@@ -99,9 +99,9 @@ TestCase {
     }
 
     function reach(window, item) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         window.body.scrollTo(item)
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         return item
     }
 

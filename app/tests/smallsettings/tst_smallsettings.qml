@@ -178,7 +178,7 @@ SmallSettingsCase {
                   "dropped off the top")
         const dropped = shownCalled(body, "droppedMessages")
         compare(dropped.text, diagnostics.dropped + " older messages dropped to keep this window small.")
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         const rows = list.contentItem.children
         for (let at = 0; at < rows.length; ++at)
             verify(rows[at].opened !== true, "no other row opens: " + rows[at].objectName)

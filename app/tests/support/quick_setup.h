@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 
+#include "frames.h"
+
 // Qt Quick Test marks its run in the environment only after the setup's applicationAvailable, where
 // the setups start the threads of the telephone, which read the environment (libasound and libpulse
 // reading their configuration ask gettext, which asks getenv). Adding a variable then moves the
@@ -27,12 +29,14 @@ inline void drawLikeTheProgram() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
-// The module's components by their qrc: addresses, and where the tests write their screenshots.
+// The module's components by their qrc: addresses, where the tests write their screenshots, and
+// `frames` to wait for a frame drawn after now.
 inline QQmlContext* prepareTheEngine(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QDir().mkpath(QStringLiteral(TOVALIN_SCREENSHOTS_DIR));
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("screenshots"), QStringLiteral(TOVALIN_SCREENSHOTS_DIR));
+    context->setContextProperty(QStringLiteral("frames"), new Frames(engine));
     return context;
 }
 

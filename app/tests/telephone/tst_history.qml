@@ -121,7 +121,7 @@ TestCase {
     }
 
     function shoot(window, file) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + file)
     }
 
@@ -160,7 +160,7 @@ TestCase {
         // The same row draws alike in the short log and in the tab.
         const phone = createTemporaryObject(phoneWindow, test)
         const window = createTemporaryObject(historyWindow, test)
-        waitForRendering(window.tab)
+        frames.waitForNext(window.tab)
         const inLog = named(phone.dialler.lists.shortLog.itemAtIndex(2), "callGlyph")
         const inTab = named(window.tab.list.itemAtIndex(2), "callGlyph")
         compare(inLog.source, inTab.source)
@@ -178,7 +178,7 @@ TestCase {
         ], false)
         const window = createTemporaryObject(phoneWindow, test)
         const log = window.dialler.lists.shortLog
-        waitForRendering(log)
+        frames.waitForNext(log)
         compare(log.count, 3)
         compare(log.height, 3 * 44)
         const first = log.itemAtIndex(0)
@@ -201,7 +201,7 @@ TestCase {
     function test_unseen_missed_calls_light_the_act_until_somebody_looks() {
         historyLog.log([call("m1", "7", true, false, cancelled)], false)
         const phone = createTemporaryObject(phoneWindow, test)
-        waitForRendering(phone.dialler)
+        frames.waitForNext(phone.dialler)
         verify(phone.dialler.lists.shortLog.newestInView)
         historyLog.missed()
         verify(!history.unseenMissed, "the short log was in view")
@@ -251,7 +251,7 @@ TestCase {
         telephone.talk("c4", "Di", "204", true, false)
         tryVerify(() => calls.moreThanTheCard, 2000)
         const list = d.lists.callList
-        waitForRendering(list)
+        frames.waitForNext(list)
         compare(list.height, 156, "three rows, then it scrolls")
         verify(list.interactive)
         verify(d.lists.historyRule.visible)
@@ -272,7 +272,7 @@ TestCase {
         ], true)
         const window = createTemporaryObject(historyWindow, test)
         const tab = window.tab
-        waitForRendering(tab)
+        frames.waitForNext(tab)
         compare(tab.list.count, 50)
         const first = tab.list.itemAtIndex(0)
         compare(named(first, "rowName").text, "Dora")
@@ -328,7 +328,7 @@ TestCase {
         history.filter = 1
         const window = createTemporaryObject(historyWindow, test)
         const tab = window.tab
-        waitForRendering(tab)
+        frames.waitForNext(tab)
         compare(tab.filterPicker.displayText, "Missed", "a rebuilt tab shows the filter the list is under")
         compare(tab.emptySentence.text, "No calls of that kind yet.")
         shoot(window, "history-empty-filter.png")

@@ -107,14 +107,14 @@ TestCase {
     }
 
     function shoot(window, file) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + file)
     }
 
     function test_keys_type_into_the_field() {
         const window = createTemporaryObject(phoneWindow, test)
         const d = window.dialler
-        waitForRendering(d)
+        frames.waitForNext(d)
         for (const digit of ["1", "2", "#"])
             mouseClick(named(d, "key" + digit))
         compare(calls.dialText, "12#")
@@ -168,7 +168,7 @@ TestCase {
     function test_field_button_clears_then_switches_view() {
         const window = createTemporaryObject(phoneWindow, test)
         const d = window.dialler
-        waitForRendering(d)
+        frames.waitForNext(d)
         compare(d.fieldButton.text, "Hide the dialling keys")
         calls.dialText = "555"
         compare(d.fieldButton.text, "Clear the number")
@@ -453,12 +453,12 @@ TestCase {
             const widget = named(strip.bar, "call-c1")
             verify(widget)
             compare(named(widget, "who").text, shown)
-            waitForRendering(phone.dialler)
-            waitForRendering(strip.bar)
+            frames.waitForNext(phone.dialler)
+            frames.waitForNext(strip.bar)
         }
         telephone.lines([hostile, "<b>x</b>"], true)
         tryVerify(() => accounts.connected, 3000)
-        waitForRendering(phone.dialler)
+        frames.waitForNext(phone.dialler)
         wait(0)
         compare(peer.requests, 0, "nothing was fetched")
     }

@@ -51,7 +51,7 @@ TestCase {
     }
 
     function shoot(window, name) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
     }
 

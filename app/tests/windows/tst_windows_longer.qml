@@ -20,13 +20,13 @@ TestCase {
     }
 
     function shoot(window, name) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
     }
 
     // Read once the window has settled at its size.
     function readsWhole(window, name) {
-        waitForRendering(window.contentItem)
+        frames.waitForNext(window.contentItem)
         shoot(window, name)
         compare(Fitting.faults(window.contentItem), [], name)
     }
