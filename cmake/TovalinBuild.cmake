@@ -111,10 +111,40 @@ function(tovalin_test_precompiled_header)
         <thread> <unordered_map> <utility> <vector>)
 endfunction()
 
+# tovalin_test_suites(<target> <timeout of a case> <labels> <environment>)
+# One CTest test per suite of a GoogleTest program, named "<target>.<suite>", found once the program is
+# built (a case runs alone with `ctest -R` and GTEST_FILTER, or the program's --gtest_filter).
+function(tovalin_test_suites target timeout labels environment)
+    set(found "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+    # A suite may take as long as three cases; only a hung one comes near that.
+    math(EXPR cap "${timeout} * 3")
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${target}> -D PREFIX=${target}.
+            -D VARIABLE=${target}_TESTS -D OUTPUT=${found} -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
+            -D CASE_TIMEOUT=${timeout} -D TIMEOUT_CAP=${cap}
+            -P ${PROJECT_SOURCE_DIR}/cmake/tovalin_test_suites.cmake
+        BYPRODUCTS ${found}
+        VERBATIM)
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+    set(properties "")
+    if(labels)
+        string(APPEND properties " LABELS [=[${labels}]=]")
+    endif()
+    if(environment)
+        string(APPEND properties " ENVIRONMENT [=[${environment}]=]")
+    endif()
+    set(included "if(EXISTS [=[${found}]=])\n    include([=[${found}]=])\n")
+    if(properties)
+        string(APPEND included "    set_tests_properties(\${${target}_TESTS} PROPERTIES${properties})\n")
+    endif()
+    string(APPEND included "else()\n    add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
+    file(WRITE "${script}" "${included}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+endfunction()
+
 # tovalin_test(<target> SOURCES ... LIBS ... [WHOLE] [LABELS ...] [ENVIRONMENT NAME=value ...])
-# A GoogleTest program. Each test case becomes its own CTest test, named "<target>.<suite>.<case>",
-# unless WHOLE asks for one CTest test for the program (for suites that share an expensive fixture
-# such as a peer).
+# A GoogleTest program. Each suite becomes its own CTest test, named "<target>.<suite>", unless WHOLE
+# asks for one CTest test for the program (for suites that share an expensive fixture such as a peer).
 function(tovalin_test target)
     if(NOT TOVALIN_BUILD_TESTS)
         return()
@@ -141,16 +171,7 @@ function(tovalin_test target)
             set_tests_properties(${target} PROPERTIES LABELS "${ARG_LABELS}")
         endif()
     else()
-        gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
-        if(ARG_LABELS)
-            # The discovery hands its properties on as one flat list, where a second label would read
-            # as a property's name: the labels are set once CTest has read the discovered tests.
-            set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake")
-            file(WRITE "${script}" "if(${target}_TESTS)\n"
-                "    set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${ARG_LABELS}\")\n"
-                "endif()\n")
-            set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
-        endif()
+        tovalin_test_suites(${target} ${timeout} "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
     endif()
 endfunction()
 
