@@ -119,7 +119,12 @@ Item {
             else
                 trayPart.phone.toggleWindow()
         }
-        onMessageClicked: trayPart.phone.showTheWindow()
+        // Over D-Bus Qt reports a press on any notification's action, also another program's: there
+        // the desktop follows only the messages the program sent.
+        onMessageClicked: {
+            if (!desktop.trayMessagesOnTheBus)
+                trayPart.phone.showTheWindow()
+        }
         menu: Platform.Menu {
             id: trayMenu
             Platform.MenuItem {
@@ -330,6 +335,11 @@ Item {
                                        - trayPart.entriesPlaced(trayWindowEntries, index)
                                        + trayPart.entriesBefore(trayWindowEntries, index)), object)
         onObjectRemoved: (index, object) => trayMenu.removeItem(object)
+    }
+
+    Connections {
+        target: desktop
+        function onTrayMessageClicked() { trayPart.phone.showTheWindow() }
     }
 
     Component.onCompleted: readTrayDialLines()

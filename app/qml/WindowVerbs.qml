@@ -41,7 +41,10 @@ Item {
     function postMessage(heading, words) {
         if (!verbs.phone.trayShown || !verbs.tray.icon.supportsMessages)
             return false
-        verbs.tray.icon.showMessage(escaped(heading), escaped(words))
+        if (desktop.trayMessagesOnTheBus)
+            desktop.postTrayMessage(escaped(heading), escaped(words))
+        else
+            verbs.tray.icon.showMessage(escaped(heading), escaped(words))
         lastPosted = heading
         return true
     }
@@ -49,13 +52,16 @@ Item {
     // The heading of the message posted last: Qt's balloon shows one at a time, the latest.
     property string lastPosted: ""
 
-    // Takes back a message that no longer holds, unless a later one has taken its place. Only Qt's
-    // own balloon can be: an empty message hides it, where over D-Bus it would post an empty one.
+    // Takes back a message that no longer holds, unless a later one has taken its place. Qt's own
+    // balloon is hidden by an empty message; over D-Bus that would post an empty one, so the program
+    // closes the notification it sent.
     function withdrawMessage(heading) {
         if (heading === "" || heading !== lastPosted)
             return
         lastPosted = ""
-        if (verbs.phone.trayShown && !desktop.trayMessagesOnTheBus)
+        if (desktop.trayMessagesOnTheBus)
+            desktop.withdrawTrayMessage()
+        else if (verbs.phone.trayShown)
             verbs.tray.icon.showMessage("", "")
     }
 

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "tovalin/core/foundation/logger.h"
+#include "tray_notifications.h"
 #include "window_placement.h"
 #include "x11_windows.h"
 
@@ -64,6 +65,10 @@ Desktop::Desktop(QObject* parent) : QObject(parent), tray_(std::make_unique<Tray
         // by this same question, elsewhere always the bus.
         trayMessagesOnTheBus_ =
             !platform::onX11() || platform::statusNotifierHostRegistered(QDBusConnection::sessionBus());
+        if (trayMessagesOnTheBus_) {
+            notifications_ = std::make_unique<TrayNotifications>(QDBusConnection::sessionBus());
+            connect(notifications_.get(), &TrayNotifications::clicked, this, &Desktop::trayMessageClicked);
+        }
     }
 }
 
@@ -86,6 +91,18 @@ bool Desktop::controlsTaskbarEntry() const {
 
 bool Desktop::trayAvailable() const {
     return tray_->watch != nullptr && tray_->watch->available();
+}
+
+void Desktop::postTrayMessage(const QString& heading, const QString& words) {
+    if (notifications_ != nullptr) {
+        notifications_->post(heading, words);
+    }
+}
+
+void Desktop::withdrawTrayMessage() {
+    if (notifications_ != nullptr) {
+        notifications_->withdrawLast();
+    }
 }
 
 bool Desktop::covered() const {

@@ -19,6 +19,7 @@ class CoverWatch;
 }
 
 class TrayWatch;
+class TrayNotifications;
 
 // What the windows ask of the desktop that a window cannot answer by itself: which of the program's
 // windows has the keyboard, the platform's text of a standard shortcut, where a notice and a side
@@ -46,6 +47,10 @@ public:
     // Whether the tray's messages go out as D-Bus notifications rather than Qt's own balloon beside
     // an XEmbed icon: a notification cannot be withdrawn by an empty message, which would post one.
     bool trayMessagesOnTheBus() const { return trayMessagesOnTheBus_; }
+    // Where they do, the program sends them itself, so that one can be taken back: the message posted
+    // last is closed, also before the desktop has answered its post. Nothing elsewhere.
+    Q_INVOKABLE void postTrayMessage(const QString& heading, const QString& words);
+    Q_INVOKABLE void withdrawTrayMessage();
     // Whether the window handed to watchTheCover stands wholly under other windows now, so that
     // nobody sees what it draws; false where the desktop does not tell.
     bool covered() const;
@@ -111,6 +116,8 @@ public:
 Q_SIGNALS:
     void focusWindowChanged();
     void trayAvailableChanged();
+    // A press on one of the tray's messages sent over the bus.
+    void trayMessageClicked();
     void coveredChanged();
     void edgesReservableChanged();
 
@@ -137,6 +144,7 @@ private:
     QTimer* keyboardTimer_ = nullptr;
     std::unique_ptr<TrayWatch> tray_;
     bool trayMessagesOnTheBus_ = false;
+    std::unique_ptr<TrayNotifications> notifications_;
     QPointer<QWindow> coverOf_;
     std::unique_ptr<platform::CoverWatch> cover_;
 };

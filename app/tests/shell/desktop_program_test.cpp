@@ -75,6 +75,7 @@
 #include "tovalin/plugins/didazuro/settings_document.h"
 #include "tovalin/secrets/credential_store.h"
 #include "tovalin/storage/sqlite_store.h"
+#include "tray_desktop_bus.h"
 
 namespace tovalin::shell::testing {
 namespace {
@@ -2983,6 +2984,27 @@ TEST(DesktopProgramWindow, CaptureTurnedOffWhileItRecordsFinishesTheRecordingAnd
     sound.server.stop();
 }
 
+// A profile in which the capture records whatever conversation it finds.
+void recordingWhatItFinds(core::StoredConfiguration& configuration) {
+    core::putGroup(configuration, "capture", R"({"enabled":true,"onFinding":"record"})", "capture");
+}
+
+// The meeting ends; its recording ends a few seconds after the conversation, its row finished.
+::testing::AssertionResult zoomsMeetingEndsAndItsRecordingIsFiled(
+    Desktop& desktop, capture::testing::OtherApplication& meeting) {
+    meeting.quit();
+    if (!seen(
+            [&] {
+                return numberFrom(desktop,
+                                  "SELECT COUNT(*) FROM recordings WHERE remote_number = 'zoom' "
+                                  "AND unfinished = 0") == 1;
+            },
+            30s)) {
+        return ::testing::AssertionFailure() << "the recording was not filed " << desktop.log();
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The program's windows of the tooltip type: the balloon by the notification area's icon, which the
 // icon itself, also a window of the program's, is not.
 std::vector<XWindow> balloonsShown() {
@@ -3005,9 +3027,7 @@ TEST(DesktopProgramWindow, TheReminderOfARecordedConversationGoesWhenTheRecordin
     ASSERT_TRUE(sound.startFor(desktop));
     sip::testing::ChildProcess panel;
     ASSERT_TRUE(panel.launch({"trayer", "--edge", "bottom", "--align", "right"}, desktop.folder() / "panel"));
-    ASSERT_TRUE(standing.start([](core::StoredConfiguration& configuration) {
-        core::putGroup(configuration, "capture", R"({"enabled":true,"onFinding":"record"})", "capture");
-    }));
+    ASSERT_TRUE(standing.start(recordingWhatItFinds));
     // Away from the phone, where no hint of its keys comes up.
     xdotool("mousemove 900 500");
     capture::testing::OtherApplication meeting(desktop.folder(), "zoom", "Zoom Meeting");
@@ -3019,18 +3039,45 @@ TEST(DesktopProgramWindow, TheReminderOfARecordedConversationGoesWhenTheRecordin
     xdotool("mousemove " + std::to_string(balloon.x + balloon.width / 2) + " " +
             std::to_string(balloon.y + balloon.height / 2));
 
-    // The recording ends a few seconds after the conversation, its row finished.
-    meeting.quit();
-    ASSERT_TRUE(seen(
-        [&] {
-            return numberFrom(desktop,
-                              "SELECT COUNT(*) FROM recordings WHERE remote_number = 'zoom' "
-                              "AND unfinished = 0") == 1;
-        },
-        30s))
-        << desktop.log();
+    ASSERT_TRUE(zoomsMeetingEndsAndItsRecordingIsFiled(desktop, meeting));
     EXPECT_TRUE(seen([&] { return balloonsShown().empty(); }, 5s)) << "the reminder outlasts its recording";
     screen.shoot(balloon, "capture-reminder-gone");
+    standing.quit();
+    sound.server.stop();
+}
+
+// On a desktop whose notification area is on the bus, the reminder goes out as a notification of
+// the program's own, and the program closes it by the id the desktop gave once the recording has ended.
+TEST(DesktopProgramWindow, OnTheBusTheReminderOfARecordedConversationIsClosedWhenTheRecordingEnds) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    OwnSoundServer sound;
+    StandingPhone standing;
+    auto& [screen, desktop, run, window] = standing;
+    ASSERT_TRUE(sound.startFor(desktop));
+    tovalin::testing::TrayDesktopBus tray;
+    ASSERT_TRUE(tray.serve());
+    ASSERT_TRUE(standing.start(recordingWhatItFinds));
+    capture::testing::OtherApplication meeting(desktop.folder(), "zoom", "Zoom Meeting");
+    ASSERT_TRUE(zoomHoldsAMeetingThatIsRecorded(desktop, meeting));
+    // The last reminder posted: a capture that stops and starts again at once is reminded of anew.
+    const auto reminder = [&tray]() -> std::optional<uint> {
+        std::optional<uint> last;
+        for (const auto& each : tray.notifications.posted()) {
+            if (each.summary.startsWith(QStringLiteral("Recording "))) {
+                last = each.id;
+            }
+        }
+        return last;
+    };
+    ASSERT_TRUE(seen([&] { return reminder().has_value(); }, 20s)) << desktop.log();
+    EXPECT_EQ(std::ranges::count(tray.notifications.closed(), *reminder()), 0) << "closed while it holds";
+
+    ASSERT_TRUE(zoomsMeetingEndsAndItsRecordingIsFiled(desktop, meeting));
+    EXPECT_TRUE(seen([&] { return std::ranges::count(tray.notifications.closed(), *reminder()) == 1; }, 5s))
+        << "the reminder outlasts its recording";
+    for (const auto& each : tray.notifications.posted()) {
+        EXPECT_FALSE(each.summary.isEmpty()) << "an empty message posted to take one back";
+    }
     standing.quit();
     sound.server.stop();
 }

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QObject>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QVariantMap>
+
+#include "served_bus.h"
+#include "tray_notifications.h"
+
+namespace tovalin::ui {
+namespace {
+
+struct NotifyCall {
+    QString appName;
+    uint replacesId = 0;
+    QString appIcon;
+    QString summary;
+    QString body;
+    QStringList actions;
+    QVariantMap hints;
+    int expireTimeout = 0;
+};
+
+// The desktop's notification server: it records what it is asked and gives each message the next id,
+// or, told to keep still, never answers.
+class FakeNotificationServer : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    std::vector<NotifyCall> notified;
+    std::vector<uint> closed;
+    bool answers = true;
+    uint nextId = 41;
+
+public Q_SLOTS:
+    uint Notify(const QString& app_name, uint replaces_id, const QString& app_icon, const QString& summary,
+                const QString& body, const QStringList& actions, const QVariantMap& hints,
+                int expire_timeout) {
+        notified.push_back({app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout});
+        if (!answers) {
+            setDelayedReply(true);
+            return 0;
+        }
+        return nextId++;
+    }
+    void CloseNotification(uint id) { closed.push_back(id); }
+    QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
+
+Q_SIGNALS:
+    void ActionInvoked(uint id, const QString& action_key);
+    void NotificationClosed(uint id, uint reason);
+};
+
+using namespace std::chrono_literals;
+
+bool heldWithin(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5s) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > limit.count()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+constexpr int kShortAnswerMs = 300;
+
+class NotificationsBus : public ServedBus {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ServedBus::SetUp());
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Tovalin Phone"));
+        notifier = std::make_unique<TrayNotifications>(*programBus, kShortAnswerMs);
+    }
+
+    void TearDown() override {
+        notifier.reset();
+        QGuiApplication::setApplicationDisplayName({});
+        ServedBus::TearDown();
+    }
+
+    void serve() {
+        ASSERT_TRUE(
+            servingBus->registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
+                                       QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+        ASSERT_TRUE(servingBus->registerService(QStringLiteral("org.freedesktop.Notifications")));
+    }
+
+    // Whatever the server answered the program before now has reached it: the answer to a question
+    // asked after it comes after it, the program's events running meanwhile.
+    void answersArrived() {
+        const QDBusMessage ask = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("GetCapabilities"));
+        ASSERT_EQ(programBus->call(ask, QDBus::BlockWithGui, 5000).type(), QDBusMessage::ReplyMessage);
+        QCoreApplication::processEvents();
+    }
+
+    FakeNotificationServer server;
+    std::unique_ptr<TrayNotifications> notifier;
+};
+
+// A message carries what Qt's own tray sends for it, the text as it was handed over, and an action
+// a press on the message gives.
+TEST_F(NotificationsBus, AMessageCarriesWhatQtsTrayWouldSend) {
+    ASSERT_NO_FATAL_FAILURE(serve());
+    notifier->post(QStringLiteral("Recording &lt;b&gt;zoom&lt;/b&gt;"),
+                   QStringLiteral("Tell the others &amp; go on."));
+    ASSERT_TRUE(heldWithin([&] { return server.notified.size() == 1; }));
+    const NotifyCall& sent = server.notified.front();
+    EXPECT_EQ(sent.appName, QStringLiteral("Tovalin Phone"));
+    EXPECT_EQ(sent.replacesId, 0u);
+    EXPECT_EQ(sent.appIcon, QStringLiteral("dialog-information"));
+    EXPECT_EQ(sent.summary, QStringLiteral("Recording &lt;b&gt;zoom&lt;/b&gt;"));
+    EXPECT_EQ(sent.body, QStringLiteral("Tell the others &amp; go on."));
+    EXPECT_EQ(sent.actions, (QStringList{QStringLiteral("default"), QStringLiteral("Tovalin Phone")}));
+    EXPECT_EQ(sent.hints.value(QStringLiteral("urgency")).toInt(), 0);
+    EXPECT_TRUE(sent.hints.contains(QStringLiteral("urgency")));
+    EXPECT_EQ(sent.expireTimeout, 10000);
+    EXPECT_TRUE(server.closed.empty());
+}
+
+// The message posted last is closed by the id the server gave it, whether it is withdrawn before or
+// after that id has come; a message posted after it is not closed with it, nor one it followed.
+TEST_F(NotificationsBus, TheLastMessageIsClosedByItsIdAndNoOther) {
+    ASSERT_NO_FATAL_FAILURE(serve());
+    struct Case {
+        const char* what;
+        bool waitForTheAnswer;
+    };
+    for (const Case& each : {Case{"withdrawn after the answer", true}, Case{"withdrawn before it", false}}) {
+        SCOPED_TRACE(each.what);
+        server.closed.clear();
+        const uint first = server.nextId;
+        notifier->post(QStringLiteral("The phone is still running"), QString());
+        notifier->post(QStringLiteral("Recording zoom"), QString());
+        if (each.waitForTheAnswer) {
+            ASSERT_TRUE(heldWithin([&] { return server.nextId == first + 2; }));
+            ASSERT_NO_FATAL_FAILURE(answersArrived());
+        }
+        notifier->withdrawLast();
+        // The message after the withdrawn one stands.
+        notifier->post(QStringLiteral("Recording meet"), QString());
+        ASSERT_TRUE(heldWithin([&] { return !server.closed.empty(); }));
+        ASSERT_NO_FATAL_FAILURE(answersArrived());
+        EXPECT_EQ(server.closed, std::vector<uint>{first + 1});
+        notifier->withdrawLast();
+        ASSERT_TRUE(heldWithin([&] { return server.closed.size() == 2; }));
+        EXPECT_EQ(server.closed.back(), first + 2);
+    }
+    // Nothing is left to withdraw.
+    notifier->withdrawLast();
+    ASSERT_NO_FATAL_FAILURE(answersArrived());
+    EXPECT_EQ(server.closed.size(), 2u);
+}
+
+// Only a press on one of the program's own messages, on its default action, is followed: the server
+// may tell every program of every press.
+TEST_F(NotificationsBus, OnlyAPressOnItsOwnMessageIsFollowed) {
+    ASSERT_NO_FATAL_FAILURE(serve());
+    QSignalSpy pressed(notifier.get(), &TrayNotifications::clicked);
+    notifier->post(QStringLiteral("Recording zoom"), QString());
+    ASSERT_TRUE(heldWithin([&] { return server.notified.size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(answersArrived());
+    const uint ours = server.nextId - 1;
+    struct Press {
+        const char* what;
+        uint id;
+        const char* action;
+    };
+    for (const Press& other : {Press{"another program's message", ours + 7, "default"},
+                               Press{"another action of its own", ours, "reply"}}) {
+        Q_EMIT server.ActionInvoked(other.id, QString::fromLatin1(other.action));
+    }
+    Q_EMIT server.ActionInvoked(ours, QStringLiteral("default"));
+    ASSERT_TRUE(heldWithin([&] { return pressed.count() > 0; }));
+    ASSERT_NO_FATAL_FAILURE(answersArrived());
+    EXPECT_EQ(pressed.count(), 1);
+
+    // Once the server has closed it, the id is another message's to come.
+    Q_EMIT server.NotificationClosed(ours, 2);
+    Q_EMIT server.ActionInvoked(ours, QStringLiteral("default"));
+    notifier->post(QStringLiteral("Recording meet"), QString());
+    ASSERT_TRUE(heldWithin([&] { return server.notified.size() == 2; }));
+    ASSERT_NO_FATAL_FAILURE(answersArrived());
+    EXPECT_EQ(pressed.count(), 1);
+}
+
+// Without a server, or with one that never answers, a post costs the program nothing and the next
+// message is withdrawn as ever.
+TEST_F(NotificationsBus, NoServerOrASilentOneHoldsNothingUp) {
+    QElapsedTimer clock;
+    clock.start();
+    notifier->post(QStringLiteral("Recording zoom"), QString());
+    notifier->withdrawLast();
+    ASSERT_NO_FATAL_FAILURE(serve());
+    server.answers = false;
+    notifier->post(QStringLiteral("Recording zoom"), QString());
+    notifier->withdrawLast();
+    EXPECT_LT(clock.elapsed(), kShortAnswerMs) << "a post waits for no answer";
+    ASSERT_TRUE(heldWithin([&] { return server.notified.size() == 1; }));
+
+    server.answers = true;
+    const uint next = server.nextId;
+    notifier->post(QStringLiteral("Recording meet"), QString());
+    ASSERT_TRUE(heldWithin([&] { return server.notified.size() == 2; }));
+    ASSERT_NO_FATAL_FAILURE(answersArrived());
+    notifier->withdrawLast();
+    ASSERT_TRUE(heldWithin([&] { return !server.closed.empty(); }, 2s));
+    EXPECT_EQ(server.closed, std::vector<uint>{next});
+}
+
+}  // namespace
+}  // namespace tovalin::ui
+
+#include "tray_notifications_test.moc"
