@@ -3047,7 +3047,8 @@ TEST(DesktopProgramWindow, TheReminderOfARecordedConversationGoesWhenTheRecordin
 }
 
 // On a desktop whose notification area is on the bus, the reminder goes out as a notification of
-// the program's own, and the program closes it by the id the desktop gave once the recording has ended.
+// the program's own, and the program closes it by the id the desktop gave once the recording has ended;
+// a press on one of its messages brings the phone back.
 TEST(DesktopProgramWindow, OnTheBusTheReminderOfARecordedConversationIsClosedWhenTheRecordingEnds) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     OwnSoundServer sound;
@@ -3062,7 +3063,7 @@ TEST(DesktopProgramWindow, OnTheBusTheReminderOfARecordedConversationIsClosedWhe
     // The last reminder posted: a capture that stops and starts again at once is reminded of anew.
     const auto reminder = [&tray]() -> std::optional<uint> {
         std::optional<uint> last;
-        for (const auto& each : tray.notifications.posted()) {
+        for (const auto& each : tray.notifications->posted()) {
             if (each.summary.startsWith(QStringLiteral("Recording "))) {
                 last = each.id;
             }
@@ -3070,12 +3071,31 @@ TEST(DesktopProgramWindow, OnTheBusTheReminderOfARecordedConversationIsClosedWhe
         return last;
     };
     ASSERT_TRUE(seen([&] { return reminder().has_value(); }, 20s)) << desktop.log();
-    EXPECT_EQ(std::ranges::count(tray.notifications.closed(), *reminder()), 0) << "closed while it holds";
+    EXPECT_EQ(std::ranges::count(tray.notifications->closed(), *reminder()), 0) << "closed while it holds";
 
     ASSERT_TRUE(zoomsMeetingEndsAndItsRecordingIsFiled(desktop, meeting));
-    EXPECT_TRUE(seen([&] { return std::ranges::count(tray.notifications.closed(), *reminder()) == 1; }, 5s))
+    EXPECT_TRUE(seen([&] { return std::ranges::count(tray.notifications->closed(), *reminder()) == 1; }, 5s))
         << "the reminder outlasts its recording";
-    for (const auto& each : tray.notifications.posted()) {
+
+    // The icon pressed puts the phone away, which says so once; a press on that message brings it back.
+    const auto phoneShown = [] { return !windowsFound(titled("Tovalin")).empty(); };
+    ASSERT_TRUE(phoneShown());
+    ASSERT_TRUE(tray.pressTheIcon()) << "no icon registered with the watcher";
+    ASSERT_TRUE(seen([&] { return !phoneShown(); }, 5s)) << desktop.log();
+    std::optional<uint> stillRunning;
+    ASSERT_TRUE(seen(
+        [&] {
+            for (const auto& each : tray.notifications->posted()) {
+                if (each.summary == QStringLiteral("The phone is still running")) {
+                    stillRunning = each.id;
+                }
+            }
+            return stillRunning.has_value();
+        },
+        5s));
+    tray.pressTheMessage(*stillRunning);
+    EXPECT_TRUE(seen(phoneShown, 5s)) << "a press on the message leaves the phone away " << desktop.log();
+    for (const auto& each : tray.notifications->posted()) {
         EXPECT_FALSE(each.summary.isEmpty()) << "an empty message posted to take one back";
     }
     standing.quit();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -25,9 +26,22 @@ public:
     bool hostRegistered() const { return true; }
     int protocolVersion() const { return 0; }
 
+    // The service of the icon registered last; empty before one is.
+    QString item() const {
+        const std::lock_guard<std::mutex> held(lock_);
+        return item_;
+    }
+
 public Q_SLOTS:
-    void RegisterStatusNotifierItem(const QString& /*service*/) {}
+    void RegisterStatusNotifierItem(const QString& service) {
+        const std::lock_guard<std::mutex> held(lock_);
+        item_ = service;
+    }
     void RegisterStatusNotifierHost(const QString& /*service*/) {}
+
+private:
+    mutable std::mutex lock_;
+    QString item_;
 };
 
 class ServedNotifications : public QObject {
@@ -64,6 +78,9 @@ public Q_SLOTS:
     }
     QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
 
+Q_SIGNALS:
+    void ActionInvoked(uint id, const QString& action_key);
+
 private:
     mutable std::mutex lock_;
     std::vector<Posted> posted_;
@@ -77,18 +94,44 @@ public:
     TrayDesktopBus(const TrayDesktopBus&) = delete;
     TrayDesktopBus& operator=(const TrayDesktopBus&) = delete;
 
-    // Whether both are served on the session bus of the test.
+    // Whether both are served on the session bus of the test. Registered before they move to their
+    // thread, where what relays their signals moves with them.
     bool serve() {
-        watcher_.moveToThread(&answering_);
-        notifications.moveToThread(&answering_);
+        const bool registered =
+            bus_.isConnected() &&
+            bus_.registerObject(QStringLiteral("/StatusNotifierWatcher"), watcher_,
+                                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties) &&
+            bus_.registerObject(QStringLiteral("/org/freedesktop/Notifications"), notifications,
+                                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
+        watcher_->moveToThread(&answering_);
+        notifications->moveToThread(&answering_);
+        // Deleted in their own thread once it ends.
+        QObject::connect(&answering_, &QThread::finished, watcher_, &QObject::deleteLater);
+        QObject::connect(&answering_, &QThread::finished, notifications, &QObject::deleteLater);
         answering_.start();
-        return bus_.isConnected() &&
-               bus_.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher_,
-                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties) &&
-               bus_.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")) &&
-               bus_.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &notifications,
-                                   QDBusConnection::ExportAllSlots) &&
+        return registered && bus_.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")) &&
                bus_.registerService(QStringLiteral("org.freedesktop.Notifications"));
+    }
+
+    // A press on the program's icon, as the notification area's host passes it on; false before the
+    // icon is registered.
+    bool pressTheIcon() {
+        const QString item = watcher_->item();
+        if (item.isEmpty()) {
+            return false;
+        }
+        QDBusMessage activate = QDBusMessage::createMethodCall(item, QStringLiteral("/StatusNotifierItem"),
+                                                               QStringLiteral("org.kde.StatusNotifierItem"),
+                                                               QStringLiteral("Activate"));
+        activate << 0 << 0;
+        return bus_.send(activate);
+    }
+
+    // A press on the message of that id, told from the server's own thread.
+    void pressTheMessage(uint id) {
+        QMetaObject::invokeMethod(notifications, [served = notifications, id] {
+            Q_EMIT served->ActionInvoked(id, QStringLiteral("default"));
+        });
     }
 
     // Gone from the bus, for the tests after this one.
@@ -97,17 +140,21 @@ public:
         bus_.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
         bus_.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
         bus_.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+        if (!answering_.isRunning()) {
+            delete watcher_;
+            delete notifications;
+        }
         answering_.quit();
         answering_.wait();
         QDBusConnection::disconnectFromBus(kName);
     }
 
-    ServedNotifications notifications;
+    ServedNotifications* notifications = new ServedNotifications;
 
 private:
     static inline const QString kName = QStringLiteral("tray-desktop");
     QDBusConnection bus_ = QDBusConnection::connectToBus(QDBusConnection::SessionBus, kName);
-    ServedWatcher watcher_;
+    ServedWatcher* watcher_ = new ServedWatcher;
     QThread answering_;
 };
 
