@@ -52,16 +52,20 @@ Item {
     // The heading of the message posted last: Qt's balloon shows one at a time, the latest.
     property string lastPosted: ""
 
-    // Takes back a message that no longer holds, unless a later one has taken its place. Qt's own
-    // balloon is hidden by an empty message; over D-Bus that would post an empty one, so the program
-    // closes the notification it sent.
+    // Takes back a message that no longer holds. Qt's own balloon is hidden by an empty message, unless
+    // a later one has taken its place. Over D-Bus that would post an empty one, so the program closes the
+    // notification it sent, which stands beside any later one.
     function withdrawMessage(heading) {
-        if (heading === "" || heading !== lastPosted)
+        if (heading === "")
+            return
+        if (desktop.trayMessagesOnTheBus) {
+            desktop.withdrawTrayMessage(escaped(heading))
+            return
+        }
+        if (heading !== lastPosted)
             return
         lastPosted = ""
-        if (desktop.trayMessagesOnTheBus)
-            desktop.withdrawTrayMessage()
-        else if (verbs.phone.trayShown)
+        if (verbs.phone.trayShown)
             verbs.tray.icon.showMessage("", "")
     }
 

@@ -99,9 +99,9 @@ void Desktop::postTrayMessage(const QString& heading, const QString& words) {
     }
 }
 
-void Desktop::withdrawTrayMessage() {
+void Desktop::withdrawTrayMessage(const QString& heading) {
     if (notifications_ != nullptr) {
-        notifications_->withdrawLast();
+        notifications_->withdraw(heading);
     }
 }
 

@@ -47,10 +47,10 @@ public:
     // Whether the tray's messages go out as D-Bus notifications rather than Qt's own balloon beside
     // an XEmbed icon: a notification cannot be withdrawn by an empty message, which would post one.
     bool trayMessagesOnTheBus() const { return trayMessagesOnTheBus_; }
-    // Where they do, the program sends them itself, so that one can be taken back: the message posted
-    // last is closed, also before the desktop has answered its post. Nothing elsewhere.
+    // Where they do, the program sends them itself, so that one can be taken back: the messages posted
+    // under that heading are closed, also before the desktop has answered their post. Nothing elsewhere.
     Q_INVOKABLE void postTrayMessage(const QString& heading, const QString& words);
-    Q_INVOKABLE void withdrawTrayMessage();
+    Q_INVOKABLE void withdrawTrayMessage(const QString& heading);
     // Whether the window handed to watchTheCover stands wholly under other windows now, so that
     // nobody sees what it draws; false where the desktop does not tell.
     bool covered() const;

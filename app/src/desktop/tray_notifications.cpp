@@ -1,5 +1,7 @@
 #include "tray_notifications.h"
 
+#include <algorithm>
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -34,17 +36,16 @@ TrayNotifications::TrayNotifications(const QDBusConnection& bus, int answerWithi
 }
 
 void TrayNotifications::post(const QString& summary, const QString& body) {
-    const quint64 post = ++posts_;
-    lastId_ = 0;
-    lastAnswered_ = !bus_.isConnected();
-    if (lastAnswered_) {
+    if (!bus_.isConnected()) {
         return;
     }
+    const quint64 post = ++posts_;
     // The default action is a press on the message itself; servers need not show its label.
     const QString name = QGuiApplication::applicationDisplayName();
     QDBusMessage notify = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
     notify << name << uint{0} << kInformationIcon << summary << body << QStringList{kDefaultAction, name}
            << QVariantMap{{QStringLiteral("urgency"), QVariant::fromValue(kLowUrgency)}} << kShownForMs;
+    awaited_.append({post, summary, false});
     auto* call = new QDBusPendingCallWatcher(bus_.asyncCall(notify, answerWithinMs_), this);
     connect(call, &QDBusPendingCallWatcher::finished, this,
             [this, post](QDBusPendingCallWatcher* answer) { answered(answer, post); });
@@ -54,40 +55,44 @@ void TrayNotifications::post(const QString& summary, const QString& body) {
 void TrayNotifications::answered(QDBusPendingCallWatcher* call, quint64 post) {
     call->deleteLater();
     const QDBusPendingReply<uint> reply = *call;
-    const bool withdrawn = closeOnAnswer_.removeAll(post) > 0;
-    if (post == posts_) {
-        lastAnswered_ = true;
+    const auto awaited = std::find_if(awaited_.begin(), awaited_.end(),
+                                      [post](const Awaited& each) { return each.post == post; });
+    if (awaited == awaited_.end()) {
+        return;
     }
+    const Awaited settled = *awaited;
+    awaited_.erase(awaited);
     if (reply.isError() || reply.value() == 0) {
         return;
     }
     const uint id = reply.value();
-    if (withdrawn) {
+    if (settled.withdrawn) {
         close(id);
         return;
     }
-    if (ours_.size() == kKeptIds) {
-        ours_.removeFirst();
+    if (standing_.size() == kKeptIds) {
+        standing_.removeFirst();
     }
-    ours_.append(id);
-    if (post == posts_) {
-        lastId_ = id;
-    }
+    standing_.append({id, settled.summary});
 }
 
-void TrayNotifications::withdrawLast() {
-    if (lastId_ != 0) {
-        close(lastId_);
-    } else if (!lastAnswered_ && !closeOnAnswer_.contains(posts_)) {
-        closeOnAnswer_.append(posts_);
+void TrayNotifications::withdraw(const QString& summary) {
+    for (Awaited& each : awaited_) {
+        each.withdrawn = each.withdrawn || each.summary == summary;
+    }
+    QList<uint> closing;
+    for (const Standing& each : std::as_const(standing_)) {
+        if (each.summary == summary) {
+            closing.append(each.id);
+        }
+    }
+    for (const uint id : closing) {
+        close(id);
     }
 }
 
 void TrayNotifications::close(uint id) {
-    if (id == lastId_) {
-        lastId_ = 0;
-    }
-    ours_.removeAll(id);
+    forget(id);
     QDBusMessage close =
         QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("CloseNotification"));
     close << id;
@@ -95,17 +100,20 @@ void TrayNotifications::close(uint id) {
     bus_.send(close);
 }
 
+void TrayNotifications::forget(uint id) {
+    standing_.removeIf([id](const Standing& each) { return each.id == id; });
+}
+
 void TrayNotifications::actionInvoked(uint id, const QString& action) {
-    if (action == kDefaultAction && ours_.contains(id)) {
+    const bool ours = std::any_of(standing_.cbegin(), standing_.cend(),
+                                  [id](const Standing& each) { return each.id == id; });
+    if (action == kDefaultAction && ours) {
         Q_EMIT clicked();
     }
 }
 
 void TrayNotifications::notificationClosed(uint id, uint /*reason*/) {
-    ours_.removeAll(id);
-    if (id == lastId_) {
-        lastId_ = 0;
-    }
+    forget(id);
 }
 
 }  // namespace tovalin::ui

@@ -23,8 +23,9 @@ public:
 
     // Posts a message as Qt's tray would, summary and body as given (markup already escaped).
     void post(const QString& summary, const QString& body);
-    // Closes the message posted last, also one whose id the server has not given yet.
-    void withdrawLast();
+    // Closes the messages posted under that summary, also one whose id the server has not given yet.
+    // The desktop shows its notifications side by side, so a later message leaves them standing.
+    void withdraw(const QString& summary);
 
 Q_SIGNALS:
     // A press on one of the program's own messages.
@@ -35,19 +36,27 @@ private Q_SLOTS:
     void notificationClosed(uint id, uint reason);
 
 private:
+    struct Standing {
+        uint id;
+        QString summary;
+    };
+    struct Awaited {
+        quint64 post;
+        QString summary;
+        bool withdrawn;
+    };
+
     void answered(QDBusPendingCallWatcher* call, quint64 post);
     void close(uint id);
+    void forget(uint id);
 
     QDBusConnection bus_;
     int answerWithinMs_;
-    // Posts are numbered: only the latest one's id is kept to be withdrawn.
     quint64 posts_ = 0;
-    bool lastAnswered_ = true;
-    uint lastId_ = 0;
-    // The posts withdrawn before the server gave their ids, closed once it does.
-    QList<quint64> closeOnAnswer_;
-    // The ids of the program's messages that may stand now, the only ones whose press it follows.
-    QList<uint> ours_;
+    // The posts whose ids the server has still to give; one withdrawn meanwhile is closed once it does.
+    QList<Awaited> awaited_;
+    // The program's messages that may stand now, the only ones whose press it follows.
+    QList<Standing> standing_;
 };
 
 }  // namespace tovalin::ui

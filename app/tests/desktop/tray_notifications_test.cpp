@@ -133,36 +133,37 @@ TEST_F(NotificationsBus, AMessageCarriesWhatQtsTrayWouldSend) {
     EXPECT_TRUE(server.closed.empty());
 }
 
-// The message posted last is closed by the id the server gave it, whether it is withdrawn before or
-// after that id has come; a message posted after it is not closed with it, nor one it followed.
-TEST_F(NotificationsBus, TheLastMessageIsClosedByItsIdAndNoOther) {
+// A message is closed by the id the server gave it, whether it is withdrawn before or after that id
+// has come; the desktop shows its notifications side by side, so a message posted after it under
+// another heading (the phone put away during a capture) neither keeps it standing nor goes with it.
+TEST_F(NotificationsBus, AMessageIsClosedByItsIdAndNoOther) {
     ASSERT_NO_FATAL_FAILURE(serve());
+    const QString reminder = QStringLiteral("Recording zoom");
+    const QString stillRunning = QStringLiteral("The phone is still running");
     struct Case {
         const char* what;
-        bool waitForTheAnswer;
+        bool waitForTheAnswers;
     };
-    for (const Case& each : {Case{"withdrawn after the answer", true}, Case{"withdrawn before it", false}}) {
+    for (const Case& each : {Case{"withdrawn after the answers", true}, Case{"withdrawn before them", false}}) {
         SCOPED_TRACE(each.what);
         server.closed.clear();
         const uint first = server.nextId;
-        notifier->post(QStringLiteral("The phone is still running"), QString());
-        notifier->post(QStringLiteral("Recording zoom"), QString());
-        if (each.waitForTheAnswer) {
+        notifier->post(reminder, QString());
+        notifier->post(stillRunning, QString());
+        if (each.waitForTheAnswers) {
             ASSERT_TRUE(heldWithin([&] { return server.nextId == first + 2; }));
             ASSERT_NO_FATAL_FAILURE(answersArrived());
         }
-        notifier->withdrawLast();
-        // The message after the withdrawn one stands.
-        notifier->post(QStringLiteral("Recording meet"), QString());
+        notifier->withdraw(reminder);
         ASSERT_TRUE(heldWithin([&] { return !server.closed.empty(); }));
         ASSERT_NO_FATAL_FAILURE(answersArrived());
-        EXPECT_EQ(server.closed, std::vector<uint>{first + 1});
-        notifier->withdrawLast();
+        EXPECT_EQ(server.closed, std::vector<uint>{first});
+        notifier->withdraw(stillRunning);
         ASSERT_TRUE(heldWithin([&] { return server.closed.size() == 2; }));
-        EXPECT_EQ(server.closed.back(), first + 2);
+        EXPECT_EQ(server.closed.back(), first + 1);
     }
     // Nothing is left to withdraw.
-    notifier->withdrawLast();
+    notifier->withdraw(reminder);
     ASSERT_NO_FATAL_FAILURE(answersArrived());
     EXPECT_EQ(server.closed.size(), 2u);
 }
@@ -205,11 +206,11 @@ TEST_F(NotificationsBus, NoServerOrASilentOneHoldsNothingUp) {
     QElapsedTimer clock;
     clock.start();
     notifier->post(QStringLiteral("Recording zoom"), QString());
-    notifier->withdrawLast();
+    notifier->withdraw(QStringLiteral("Recording zoom"));
     ASSERT_NO_FATAL_FAILURE(serve());
     server.answers = false;
     notifier->post(QStringLiteral("Recording zoom"), QString());
-    notifier->withdrawLast();
+    notifier->withdraw(QStringLiteral("Recording zoom"));
     EXPECT_LT(clock.elapsed(), kShortAnswerMs) << "a post waits for no answer";
     ASSERT_TRUE(heldWithin([&] { return server.notified.size() == 1; }));
 
@@ -218,7 +219,7 @@ TEST_F(NotificationsBus, NoServerOrASilentOneHoldsNothingUp) {
     notifier->post(QStringLiteral("Recording meet"), QString());
     ASSERT_TRUE(heldWithin([&] { return server.notified.size() == 2; }));
     ASSERT_NO_FATAL_FAILURE(answersArrived());
-    notifier->withdrawLast();
+    notifier->withdraw(QStringLiteral("Recording meet"));
     ASSERT_TRUE(heldWithin([&] { return !server.closed.empty(); }, 2s));
     EXPECT_EQ(server.closed, std::vector<uint>{next});
 }
