@@ -144,7 +144,8 @@ TEST_F(NotificationsBus, AMessageIsClosedByItsIdAndNoOther) {
         const char* what;
         bool waitForTheAnswers;
     };
-    for (const Case& each : {Case{"withdrawn after the answers", true}, Case{"withdrawn before them", false}}) {
+    for (const Case& each :
+         {Case{"withdrawn after the answers", true}, Case{"withdrawn before them", false}}) {
         SCOPED_TRACE(each.what);
         server.closed.clear();
         const uint first = server.nextId;
