@@ -40,15 +40,17 @@ $(BUILD)/test/build.ninja: | setup
 build-test: setup $(BUILD)/test/build.ninja
 	cmake --build $(BUILD)/test -j $(JOBS)
 
-# Twice as many tests as cores run at once, as most of them wait on peers and timers; those that draw
-# on a virtual screen take one of the "screens", of which there are as many as cores.
-TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
+# Three times as many tests as cores run at once, as most of them wait on peers and timers; those that
+# draw on a virtual screen take one of the "screens", one more than there are cores: they too wait on
+# the program they drive for most of their time.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 3 )))
+TEST_SCREENS ?= $(shell echo $$(( $(JOBS) + 1 )))
 # Runs every test of the tree named by its first argument (build/test or build/opt) the same way,
 # through the command of its second when one is given; a failure repeats what the failed tests said and
 # ends with 8.
 define run_every_test
 	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"screens": [{"id": "0", "slots": %s}]}]}\n' \
-		$(JOBS) > $(1)/screens.json
+		$(TEST_SCREENS) > $(1)/screens.json
 	cd $(1) && $(2) ctest --output-on-failure -j $(TEST_JOBS) --resource-spec-file screens.json --timeout 300 \
 		|| { $(CURDIR)/scripts/tell-failures .; exit 8; }
 endef

@@ -149,10 +149,10 @@ function(tovalin_qt_leaks test)
 endfunction()
 
 # tovalin_screen_test(<test> [<cost>])
-# A test on a virtual screen keeps a processor drawing for the whole of its minute or two. CTest starts
-# the costliest tests first, so that none is left running alone at the end; with the resource file of
-# `make test` no more screens draw at once than there are cores, and the lighter tests, which mostly
-# wait on peers and timers, fill the other places.
+# A test on a virtual screen draws for much of its minute or two. CTest starts the costliest tests
+# first, so that none is left running alone at the end; with the resource file of `make test` no more
+# screens draw at once than one more than there are cores, and the lighter tests, which mostly wait
+# on peers and timers, fill the other places.
 function(tovalin_screen_test test)
     set(cost 100)
     if(ARGC GREATER 1)
