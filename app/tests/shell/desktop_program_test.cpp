@@ -3060,15 +3060,20 @@ TEST(DesktopProgramWindow, OnTheBusTheReminderOfARecordedConversationIsClosedWhe
     ASSERT_TRUE(standing.start(recordingWhatItFinds));
     capture::testing::OtherApplication meeting(desktop.folder(), "zoom", "Zoom Meeting");
     ASSERT_TRUE(zoomHoldsAMeetingThatIsRecorded(desktop, meeting));
-    // The last reminder posted: a capture that stops and starts again at once is reminded of anew.
-    const auto reminder = [&tray]() -> std::optional<uint> {
+    // The id of the last message posted whose heading passes: a capture that stops and starts again at
+    // once is reminded of anew.
+    const auto lastPosted = [&tray](const auto& heading) -> std::optional<uint> {
         std::optional<uint> last;
         for (const auto& each : tray.notifications->posted()) {
-            if (each.summary.startsWith(QStringLiteral("Recording "))) {
+            if (heading(each.summary)) {
                 last = each.id;
             }
         }
         return last;
+    };
+    const auto reminder = [&] {
+        return lastPosted(
+            [](const QString& summary) { return summary.startsWith(QStringLiteral("Recording ")); });
     };
     ASSERT_TRUE(seen([&] { return reminder().has_value(); }, 20s)) << desktop.log();
     EXPECT_EQ(std::ranges::count(tray.notifications->closed(), *reminder()), 0) << "closed while it holds";
@@ -3085,11 +3090,9 @@ TEST(DesktopProgramWindow, OnTheBusTheReminderOfARecordedConversationIsClosedWhe
     std::optional<uint> stillRunning;
     ASSERT_TRUE(seen(
         [&] {
-            for (const auto& each : tray.notifications->posted()) {
-                if (each.summary == QStringLiteral("The phone is still running")) {
-                    stillRunning = each.id;
-                }
-            }
+            stillRunning = lastPosted([](const QString& summary) {
+                return summary == QStringLiteral("The phone is still running");
+            });
             return stillRunning.has_value();
         },
         5s));
