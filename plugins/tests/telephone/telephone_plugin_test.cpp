@@ -198,6 +198,9 @@ TEST_F(TelephoneInTheContainer, TheEnginesConnectionFollowsTheDatabaseWhenItIsMa
     // A writer of our own holds the file, so the re-creation waits for it with every other
     // connection closed: the engine's is closed too.
     RawDatabase holder(file());
+    // The store's own start-up writes may still hold the file for a moment: wait for them as a writer
+    // would.
+    sqlite3_busy_timeout(holder.handle(), 5000);
     ASSERT_EQ(holder.run("BEGIN IMMEDIATE;"), 0) << holder.error();
     std::promise<core::StoreStatus> made;
     access->startAgain([&made](core::StoreStatus status) { made.set_value(status); });
