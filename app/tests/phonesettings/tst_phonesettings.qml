@@ -83,6 +83,8 @@ TestCase {
     function shownCalled(where, name) {
         let found = null
         tryVerify(() => (found = ItemsCalled.under(where, name)) !== null && found.width > 0, 5000, name + " is shown")
+        // Laid out where it now shows, before a press goes to it: layouts place their items before a frame.
+        frames.waitForNext(found)
         return found
     }
 
