@@ -73,7 +73,8 @@ if(TOVALIN_FUZZ)
 endif()
 
 # tovalin_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
-# A shared library with its public headers in include/.
+# A shared library with its public headers in include/, compiled over the libraries' precompiled
+# header.
 function(tovalin_library target)
     cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${target} SHARED ${ARG_SOURCES})
@@ -81,20 +82,37 @@ function(tovalin_library target)
         PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
         PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE tovalin_warnings ${ARG_PRIVATE_LIBS})
+    tovalin_library_header(${target})
+endfunction()
+
+# The libraries' sources spend most of their compile time reading the standard headers, nlohmann/json
+# and, over Qt, Qt's core classes; most libraries have a few sources or one. Two precompiled headers
+# hold those for all of them, hosted by static libraries, since every library's code is
+# position-independent: one of the standard headers and nlohmann/json, one with Qt's classes as well.
+# Called once Qt is found, before the libraries are defined.
+function(tovalin_library_precompiled_headers)
+    set(headers <algorithm> <array> <atomic> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
+        <mutex> <optional> <string> <string_view> <utility> <vector> <nlohmann/json.hpp>)
+    add_library(tovalin_library_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_host.cpp)
+    target_link_libraries(tovalin_library_pch PRIVATE nlohmann_json::nlohmann_json tovalin_warnings)
+    target_precompile_headers(tovalin_library_pch PRIVATE ${headers})
+    add_library(tovalin_qt_library_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_host.cpp)
+    target_link_libraries(tovalin_qt_library_pch PRIVATE Qt6::Core nlohmann_json::nlohmann_json tovalin_warnings)
+    target_precompile_headers(tovalin_qt_library_pch PRIVATE ${headers}
+        <QObject> <QString> <QStringList> <QVariant> <QVariantMap> <QVariantList> <QMetaObject>
+        <QCoreApplication> <QTimer> <QUrl>)
 endfunction()
 
 # tovalin_library_header(<target> [QT])
-# For the libraries with many sources: the standard headers, nlohmann/json and, with QT, Qt's core
-# classes compiled once for all of them.
+# Compiles the library over the libraries' precompiled header; with QT, over the one holding Qt's core
+# classes as well. tovalin_library gives every library the first.
 function(tovalin_library_header target)
     cmake_parse_arguments(ARG "QT" "" "" ${ARGN})
-    set(headers <algorithm> <array> <atomic> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
-        <mutex> <optional> <string> <string_view> <utility> <vector> <nlohmann/json.hpp>)
     if(ARG_QT)
-        list(APPEND headers <QObject> <QString> <QStringList> <QVariant> <QVariantMap> <QVariantList>
-            <QMetaObject> <QCoreApplication> <QTimer> <QUrl>)
+        target_precompile_headers(${target} REUSE_FROM tovalin_qt_library_pch)
+    else()
+        target_precompile_headers(${target} REUSE_FROM tovalin_library_pch)
     endif()
-    target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
 # One precompiled header for every test program: GoogleTest, GoogleMock, nlohmann/json and the

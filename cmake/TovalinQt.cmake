@@ -54,6 +54,23 @@ if(TOVALIN_BUILD_TESTS)
     set_target_properties(tovalin_quick_test_frames PROPERTIES AUTOMOC ON)
 endif()
 
+# What Qt generates for a QML module (its type registrations, the cache loader, the plug-in and the
+# plug-in's initialiser) is a few lines over Qt Qml's headers, which took nearly all of their compile
+# time, four files a module. Two precompiled headers hold those headers: one with the modules'
+# definitions, one with their static plug-ins', whose QT_STATICPLUGIN changes what Qt's plug-in
+# headers declare. Their hosts are static libraries, so the code is position-independent as the
+# modules' is.
+add_library(tovalin_qml_module_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_host.cpp)
+target_link_libraries(tovalin_qml_module_pch PRIVATE Qt6::Quick Qt6::QuickControls2)
+target_precompile_headers(tovalin_qml_module_pch PRIVATE
+    <QtQml/qqml.h> <QtQml/qqmlprivate.h> <QtQml/qqmlmoduleregistration.h>
+    <QtCore/qdir.h> <QtCore/qhash.h> <QtCore/qstring.h> <QtCore/qurl.h>)
+add_library(tovalin_qml_plugin_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_host.cpp)
+target_link_libraries(tovalin_qml_plugin_pch PRIVATE Qt6::Qml)
+target_compile_definitions(tovalin_qml_plugin_pch PRIVATE QT_PLUGIN QT_STATICPLUGIN QT_DEPRECATED_WARNINGS)
+target_precompile_headers(tovalin_qml_plugin_pch PRIVATE
+    <QtPlugin> <QtQml/qqml.h> <QtQml/qqmlextensionplugin.h>)
+
 # tovalin_compiled_qml(<qml module target>)
 # qmlcachegen writes one C++ file per QML file, each in a namespace of its own and each including the
 # same Qt headers: they compile in batches of eight. The debug trees keep the QML to byte code, since
@@ -74,6 +91,15 @@ function(tovalin_compiled_qml target)
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")
         set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS "--only-bytecode")
     endif()
+    target_precompile_headers(${target} REUSE_FROM tovalin_qml_module_pch)
+    if(TARGET ${target}_qmlcache)
+        target_precompile_headers(${target}_qmlcache REUSE_FROM tovalin_qml_module_pch)
+    endif()
+    foreach(plugin IN ITEMS ${target}plugin ${target}plugin_init)
+        if(TARGET ${plugin})
+            target_precompile_headers(${plugin} REUSE_FROM tovalin_qml_plugin_pch)
+        endif()
+    endforeach()
 endfunction()
 
 # The wrapper that gives a test a virtual screen of its own (Xvfb on a free display, and openbox when
