@@ -4388,6 +4388,10 @@ std::optional<XWindow> theWindowItStartsFrom(const ScreenReader& screen, bool fr
         }
         return std::nullopt;
     };
+    const auto stillShown = [](const XWindow& menu) {
+        const std::vector<XWindow> now = programWindows();
+        return std::any_of(now.begin(), now.end(), [&](const XWindow& window) { return window.id == menu.id; });
+    };
     for (std::size_t at = 0; at < presses.size(); ++at) {
         std::optional<XWindow> menu;
         if (presses[at].from == Press::From::menu) {
@@ -4404,6 +4408,15 @@ std::optional<XWindow> theWindowItStartsFrom(const ScreenReader& screen, bool fr
         }
         if (!press(menu ? *menu : standing, presses[at])) {
             return ::testing::AssertionFailure() << "the press changed nothing";
+        }
+        // The screen changes as the pointer comes over the entry, which may be before the menu takes
+        // presses; a menu whose entry was taken closes, and one still standing is pressed once more.
+        // What it opened is looked at only once the menu is gone, as a menu left open covers it.
+        if (menu && !seen([&] { return !stillShown(*menu); }, 10s)) {
+            press(*menu, presses[at]);
+            if (!seen([&] { return !stillShown(*menu); }, 20s)) {
+                return ::testing::AssertionFailure() << "the menu stayed open after its entry was pressed";
+            }
         }
     }
     return ::testing::AssertionSuccess();
