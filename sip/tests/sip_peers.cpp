@@ -17,6 +17,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -271,11 +272,37 @@ std::string tlsDomain(const std::string& section, const std::filesystem::path& f
            (folder / (name + ".pem")).string() + "\n";
 }
 
+// Whether the registrar answers over UDP at 127.0.0.1:port: a REGISTER of a user it does not have,
+// which it refuses at once with 404. Peers such as SIPp and kamailio bind their UDP ports shared
+// (SO_REUSEADDR), so a port taken by another test's peer between its probe and the bind is bound
+// twice without an error, and the datagrams then reach only one of the two.
+bool answersOverUdp(std::uint16_t port) {
+    std::uint16_t local = 0;
+    const int fd = loopbackUdpSocket(local);
+    const timeval wait{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    const std::string at = "127.0.0.1:" + std::to_string(port);
+    const std::string probe = "REGISTER sip:" + at + " SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:" +
+                              std::to_string(local) + ";branch=z9hG4bK-probe-" + std::to_string(local) +
+                              ";rport\r\nMax-Forwards: 5\r\nFrom: <sip:probe@127.0.0.1>;tag=probe\r\n"
+                              "To: <sip:probe@127.0.0.1>\r\nCall-ID: probe-" + std::to_string(local) +
+                              "@127.0.0.1\r\nCSeq: 1 REGISTER\r\nContent-Length: 0\r\n\r\n";
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(port);
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::sendto(fd, probe.data(), probe.size(), 0, reinterpret_cast<sockaddr*>(&where), sizeof where);
+    char answer[64] = {};
+    const ssize_t got = ::recv(fd, answer, sizeof answer - 1, 0);
+    ::close(fd);
+    return got > 0 && std::string_view(answer, static_cast<std::size_t>(got)).starts_with("SIP/2.0 404 ");
+}
+
 }  // namespace
 
 bool Registrar::start() {
     // A port found free may be taken by another test program before kamailio binds it; kamailio then
-    // ends at once, and other ports are tried.
+    // ends at once, or shares the UDP port and does not hear it, and other ports are tried.
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (launch()) {
             return true;
@@ -323,7 +350,7 @@ bool Registrar::launch() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (std::chrono::steady_clock::now() < deadline && !process_.finished()) {
         if (acceptsConnections(port) && acceptsConnections(tlsPort) && acceptsConnections(tlsAddressPort)) {
-            return true;
+            return answersOverUdp(port) || answersOverUdp(port);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
