@@ -322,9 +322,16 @@ void SocketPeer::acceptLoop() {
                 tcp::socket socket(context);
                 beast::error_code error;
                 socket.assign(tcp::v4(), fd, error);
+                // The connection leaves the live ones while its socket is still open: once closed, its
+                // number may already be a newer connection's, which stop() must still shut down.
+                const auto forget = [&] {
+                    std::lock_guard lock(shared->mutex);
+                    shared->live.erase(fd);
+                };
                 if (certificate.empty()) {
                     websocket::stream<tcp::socket> ws(std::move(socket));
                     serve(ws, *shared, {});
+                    forget();
                 } else {
                     ssl::context tls(ssl::context::tls_server);
                     tls.use_certificate_chain_file(certificate.string(), error);
@@ -336,9 +343,8 @@ void SocketPeer::acceptLoop() {
                             SSL_get_servername(ws.next_layer().native_handle(), TLSEXT_NAMETYPE_host_name);
                         serve(ws, *shared, name != nullptr ? name : "");
                     }
+                    forget();
                 }
-                std::lock_guard forget(shared->mutex);
-                shared->live.erase(fd);
             }
             std::lock_guard count(shared->mutex);
             ++shared->ends;
