@@ -72,17 +72,21 @@ if(TOVALIN_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# tovalin_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# tovalin_library(<target> [QT] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A shared library with its public headers in include/, compiled over the libraries' precompiled
-# header.
+# header (with QT, the one that holds Qt's core classes too).
 function(tovalin_library target)
-    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${target} SHARED ${ARG_SOURCES})
     target_include_directories(${target}
         PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
         PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE tovalin_warnings ${ARG_PRIVATE_LIBS})
-    tovalin_library_header(${target})
+    if(ARG_QT)
+        tovalin_library_header(${target} QT)
+    else()
+        tovalin_library_header(${target})
+    endif()
 endfunction()
 
 # The libraries' sources spend most of their compile time reading the standard headers, nlohmann/json
@@ -105,7 +109,7 @@ endfunction()
 
 # tovalin_library_header(<target> [QT])
 # Compiles the library over the libraries' precompiled header; with QT, over the one holding Qt's core
-# classes as well. tovalin_library gives every library the first.
+# classes as well. tovalin_library gives its libraries one of them.
 function(tovalin_library_header target)
     cmake_parse_arguments(ARG "QT" "" "" ${ARGN})
     if(ARG_QT)

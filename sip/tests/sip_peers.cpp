@@ -27,15 +27,21 @@ namespace tovalin::sip::testing {
 
 namespace {
 
+// 127.0.0.1 at the port (0: one the system picks).
+sockaddr_in loopbackAt(std::uint16_t port) {
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(port);
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return where;
+}
+
 int boundSocket(int type, std::uint16_t port) {
     const int fd = ::socket(AF_INET, type, 0);
     if (fd < 0) {
         return -1;
     }
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_port = htons(port);
-    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in where = loopbackAt(port);
     if (::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0) {
         ::close(fd);
         return -1;
@@ -163,10 +169,7 @@ bool portBound(std::uint16_t port, bool tcp) {
 
 bool acceptsConnections(std::uint16_t port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_port = htons(port);
-    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in where = loopbackAt(port);
     const bool accepted = ::connect(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0;
     ::close(fd);
     return accepted;
@@ -287,10 +290,7 @@ bool answersOverUdp(std::uint16_t port) {
                               ";rport\r\nMax-Forwards: 5\r\nFrom: <sip:probe@127.0.0.1>;tag=probe\r\n"
                               "To: <sip:probe@127.0.0.1>\r\nCall-ID: probe-" + std::to_string(local) +
                               "@127.0.0.1\r\nCSeq: 1 REGISTER\r\nContent-Length: 0\r\n\r\n";
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_port = htons(port);
-    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in where = loopbackAt(port);
     ::sendto(fd, probe.data(), probe.size(), 0, reinterpret_cast<sockaddr*>(&where), sizeof where);
     char answer[64] = {};
     const ssize_t got = ::recv(fd, answer, sizeof answer - 1, 0);
@@ -778,9 +778,7 @@ core::AccountConfig registrarLine(const std::string& id, const std::string& user
 
 int loopbackUdpSocket(std::uint16_t& port) {
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in where = loopbackAt(0);
     ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where);
     socklen_t length = sizeof where;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&where), &length);
