@@ -5,7 +5,7 @@ BUILD ?= build
 # is built by the compiler its tests ran under.
 COMPILERS := -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16
 
-.PHONY: all setup run cli test test-offline build-run build-test test-opt build-opt tsan build-tsan bench fuzz format catalogues clean
+.PHONY: all setup run cli test test-offline test-stress build-run build-test test-opt build-opt tsan build-tsan bench fuzz format catalogues clean
 
 all: build-run
 
@@ -70,6 +70,15 @@ build-opt: setup $(BUILD)/opt/build.ninja
 
 test-opt: build-opt
 	$(call run_every_test,$(BUILD)/opt)
+
+# A tree's whole suite N times over with every core it may use kept busy beside it (CORES=0,1 holds
+# both to two cores, as CI's machine may have), then every test that failed in any round with its
+# output: a test must pass here every time. TREE is build/test (the default) or build/opt, built first.
+TREE ?= $(BUILD)/test
+N ?= 3
+CORES ?=
+test-stress: $(if $(filter %/opt,$(TREE)),build-opt,build-test)
+	scripts/stress $(TREE) $(N) $(CORES)
 
 # The same suite in build/test on a machine whose only interface is loopback (a network namespace of
 # its own, as a laptop before its Wi-Fi comes): root only.
