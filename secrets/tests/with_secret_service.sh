@@ -3,8 +3,11 @@
 # known password, and stops that keyring by its pid afterwards (or the kernel does, should this script
 # be killed). With --bus-only no keyring starts.
 # Nothing of the caller's desktop is reached: home, runtime folder and bus are all new, and no
-# display is handed on, so an unlock prompt is dismissed at once instead of waiting for a person.
+# display is handed on, so an unlock prompt is dismissed at once instead of waiting for a person. The
+# bus starts no service on request but the accessibility bus: a program that finds no keyring owning
+# its name is told so, never handed a second, locked keyring of the bus's own making.
 set -eu
+bus_config="$(cd "$(dirname "$0")/../../core/tests/support" && pwd)/test-session-bus.conf"
 keyring=yes
 if [ "${1:-}" = "--bus-only" ]; then
     keyring=no
@@ -23,7 +26,7 @@ unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS GNOME_KEYRING_CONTROL SSH
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" TOVALIN_TEST_KEYRING="$keyring"
 
 status=0
-dbus-run-session -- sh -c '
+dbus-run-session --config-file="$bus_config" -- sh -c '
     keyring=""
     if [ "$TOVALIN_TEST_KEYRING" = yes ]; then
         # A non-empty password, else no login collection exists. In the foreground, as a child that

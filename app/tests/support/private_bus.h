@@ -1,5 +1,5 @@
-// A D-Bus daemon of the test's own, started with the session bus's configuration and ended with the
-// object (by its own process handle).
+// A D-Bus daemon of the test's own, configured as a session bus that starts nothing on request but the
+// accessibility bus, and ended with the object (by its own process handle).
 #pragma once
 
 #include <unistd.h>
@@ -22,7 +22,8 @@ public:
     void start(QString& address) {
         daemon_.setChildProcessModifier([test = ::getpid()] { tovalin::testing::endWithTheTest(test); });
         daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+                      {QStringLiteral("--config-file=" TOVALIN_TEST_SESSION_BUS_CONFIG), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address=1")});
         ASSERT_TRUE(daemon_.waitForStarted(10000));
         while (!daemon_.canReadLine()) {
             ASSERT_TRUE(daemon_.waitForReadyRead(10000)) << "dbus-daemon gave no address";
