@@ -1,6 +1,7 @@
 #include "tray_notifications.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -21,13 +22,16 @@ const QString kDefaultAction = QStringLiteral("default");
 const QString kInformationIcon = QStringLiteral("dialog-information");
 constexpr uchar kLowUrgency = 0;
 constexpr int kShownForMs = 10000;
-// The program posts a few messages a run; a server that never closes them cannot grow the list.
+// The program posts a few messages a run; a server that never closes them, or never answers, cannot grow
+// the lists.
 constexpr qsizetype kKeptIds = 32;
+// libdbus reads its largest timeout as none: the answer is waited for until it comes or the server leaves
+// the bus, which ends the wait with an error.
+constexpr int kNoAnswerLimit = std::numeric_limits<int>::max();
 
 }  // namespace
 
-TrayNotifications::TrayNotifications(const QDBusConnection& bus, int answerWithinMs, QObject* parent)
-    : QObject(parent), bus_(bus), answerWithinMs_(answerWithinMs) {
+TrayNotifications::TrayNotifications(const QDBusConnection& bus, QObject* parent) : QObject(parent), bus_(bus) {
     // Connected by the service's name, so that only its owner's signals arrive.
     bus_.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), this,
                  SLOT(actionInvoked(uint, QString)));
@@ -45,13 +49,16 @@ void TrayNotifications::post(const QString& summary, const QString& body) {
     QDBusMessage notify = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
     notify << name << uint{0} << kInformationIcon << summary << body << QStringList{kDefaultAction, name}
            << QVariantMap{{QStringLiteral("urgency"), QVariant::fromValue(kLowUrgency)}} << kShownForMs;
+    if (awaited_.size() == kKeptIds) {
+        awaited_.removeFirst();
+    }
     awaited_.append({post, summary, false});
-    auto* call = new QDBusPendingCallWatcher(bus_.asyncCall(notify, answerWithinMs_), this);
+    auto* call = new QDBusPendingCallWatcher(bus_.asyncCall(notify, kNoAnswerLimit), this);
     connect(call, &QDBusPendingCallWatcher::finished, this,
             [this, post](QDBusPendingCallWatcher* answer) { answered(answer, post); });
 }
 
-// Also an error, or no answer within the limit, settles the post.
+// Also an error settles the post.
 void TrayNotifications::answered(QDBusPendingCallWatcher* call, quint64 post) {
     call->deleteLater();
     const QDBusPendingReply<uint> reply = *call;

@@ -15,11 +15,9 @@ class TrayNotifications : public QObject {
     Q_OBJECT
 
 public:
-    // The server's answer to a post is waited for that long, never blocking; a later one is dropped.
-    static constexpr int kAnswerWithinMs = 2000;
-
-    explicit TrayNotifications(const QDBusConnection& bus, int answerWithinMs = kAnswerWithinMs,
-                               QObject* parent = nullptr);
+    // The server's answer to a post is waited for without blocking and for as long as it takes: only the
+    // id it gives makes a press on that message the program's own, and a busy desktop answers late.
+    explicit TrayNotifications(const QDBusConnection& bus, QObject* parent = nullptr);
 
     // Posts a message as Qt's tray would, summary and body as given (markup already escaped).
     void post(const QString& summary, const QString& body);
@@ -51,7 +49,6 @@ private:
     void forget(uint id);
 
     QDBusConnection bus_;
-    int answerWithinMs_;
     quint64 posts_ = 0;
     // The posts whose ids the server has still to give; one withdrawn meanwhile is closed once it does.
     QList<Awaited> awaited_;

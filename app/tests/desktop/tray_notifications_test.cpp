@@ -32,7 +32,7 @@ struct NotifyCall {
 };
 
 // The desktop's notification server: it records what it is asked and gives each message the next id,
-// or, told to keep still, never answers.
+// or, told to keep still, answers only when the test lets it (or never).
 class FakeNotificationServer : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -42,6 +42,7 @@ public:
     std::vector<uint> closed;
     bool answers = true;
     uint nextId = 41;
+    std::vector<std::pair<QDBusMessage, QDBusConnection>> heldBack;
 
 public Q_SLOTS:
     uint Notify(const QString& app_name, uint replaces_id, const QString& app_icon, const QString& summary,
@@ -50,9 +51,18 @@ public Q_SLOTS:
         notified.push_back({app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout});
         if (!answers) {
             setDelayedReply(true);
+            heldBack.push_back({message(), connection()});
             return 0;
         }
         return nextId++;
+    }
+
+    // The answers held back, given now, each with the next id.
+    void answerTheHeldBack() {
+        for (auto& [asked, bus] : heldBack) {
+            bus.send(asked.createReply(QVariant::fromValue(nextId++)));
+        }
+        heldBack.clear();
     }
     void CloseNotification(uint id) { closed.push_back(id); }
     QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
@@ -76,14 +86,15 @@ bool heldWithin(const std::function<bool()>& condition, std::chrono::millisecond
     return true;
 }
 
-constexpr int kShortAnswerMs = 300;
+// A post returns at once, whatever the server does.
+constexpr int kAPostTakesAtMostMs = 300;
 
 class NotificationsBus : public ServedBus {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(ServedBus::SetUp());
         QGuiApplication::setApplicationDisplayName(QStringLiteral("Tovalin Phone"));
-        notifier = std::make_unique<TrayNotifications>(*programBus, kShortAnswerMs);
+        notifier = std::make_unique<TrayNotifications>(*programBus);
     }
 
     void TearDown() override {
@@ -201,6 +212,25 @@ TEST_F(NotificationsBus, OnlyAPressOnItsOwnMessageIsFollowed) {
     EXPECT_EQ(pressed.count(), 1);
 }
 
+// A server busy for longer than a program would think of waiting: its answer, however late, makes the
+// message the program's own, so a press on it once shown is followed.
+TEST_F(NotificationsBus, APressOnAMessageWhoseIdCameLateIsFollowed) {
+    ASSERT_NO_FATAL_FAILURE(serve());
+    QSignalSpy pressed(notifier.get(), &TrayNotifications::clicked);
+    server.answers = false;
+    notifier->post(QStringLiteral("The phone is still running"), QString());
+    ASSERT_TRUE(heldWithin([&] { return server.heldBack.size() == 1; }));
+    // Held back for seconds, as by a desktop busy at its login.
+    QElapsedTimer held;
+    held.start();
+    ASSERT_TRUE(heldWithin([&] { return held.elapsed() >= 3000; }, 10s));
+    const uint id = server.nextId;
+    server.answerTheHeldBack();
+    ASSERT_NO_FATAL_FAILURE(answersArrived());
+    Q_EMIT server.ActionInvoked(id, QStringLiteral("default"));
+    EXPECT_TRUE(heldWithin([&] { return pressed.count() == 1; }));
+}
+
 // Without a server, or with one that never answers, a post costs the program nothing and the next
 // message is withdrawn as ever.
 TEST_F(NotificationsBus, NoServerOrASilentOneHoldsNothingUp) {
@@ -212,7 +242,7 @@ TEST_F(NotificationsBus, NoServerOrASilentOneHoldsNothingUp) {
     server.answers = false;
     notifier->post(QStringLiteral("Recording zoom"), QString());
     notifier->withdraw(QStringLiteral("Recording zoom"));
-    EXPECT_LT(clock.elapsed(), kShortAnswerMs) << "a post waits for no answer";
+    EXPECT_LT(clock.elapsed(), kAPostTakesAtMostMs) << "a post waits for no answer";
     ASSERT_TRUE(heldWithin([&] { return server.notified.size() == 1; }));
 
     server.answers = true;

@@ -3079,14 +3079,14 @@ TEST(DesktopProgramWindow, OnTheBusTheReminderOfARecordedConversationIsClosedWhe
     EXPECT_EQ(std::ranges::count(tray.notifications->closed(), *reminder()), 0) << "closed while it holds";
 
     ASSERT_TRUE(zoomsMeetingEndsAndItsRecordingIsFiled(desktop, meeting));
-    EXPECT_TRUE(seen([&] { return std::ranges::count(tray.notifications->closed(), *reminder()) == 1; }, 5s))
+    EXPECT_TRUE(seen([&] { return std::ranges::count(tray.notifications->closed(), *reminder()) == 1; }, 20s))
         << "the reminder outlasts its recording";
 
     // The icon pressed puts the phone away, which says so once; a press on that message brings it back.
     const auto phoneShown = [] { return !windowsFound(titled("Tovalin")).empty(); };
     ASSERT_TRUE(phoneShown());
     ASSERT_TRUE(tray.pressTheIcon()) << "no icon registered with the watcher";
-    ASSERT_TRUE(seen([&] { return !phoneShown(); }, 5s)) << desktop.log();
+    ASSERT_TRUE(seen([&] { return !phoneShown(); }, 20s)) << desktop.log();
     std::optional<uint> stillRunning;
     ASSERT_TRUE(seen(
         [&] {
@@ -3095,9 +3095,9 @@ TEST(DesktopProgramWindow, OnTheBusTheReminderOfARecordedConversationIsClosedWhe
             });
             return stillRunning.has_value();
         },
-        5s));
+        20s));
     tray.pressTheMessage(*stillRunning);
-    EXPECT_TRUE(seen(phoneShown, 5s)) << "a press on the message leaves the phone away " << desktop.log();
+    EXPECT_TRUE(seen(phoneShown, 20s)) << "a press on the message leaves the phone away " << desktop.log();
     for (const auto& each : tray.notifications->posted()) {
         EXPECT_FALSE(each.summary.isEmpty()) << "an empty message posted to take one back";
     }
