@@ -47,8 +47,19 @@ struct ChildEnd {
     bool killedBy(int signalNumber) const { return WIFSIGNALED(status) && WTERMSIG(status) == signalNumber; }
 };
 
+// The child's copy of the breadcrumbs emptied, as a process that has said nothing yet has them: the
+// suites before this one in the same process logged.
+void startWithNoBreadcrumbs() {
+    crashDetail::Breadcrumbs& crumbs = crashDetail::breadcrumbs();
+    for (crashDetail::Slot& slot : crumbs.entries) {
+        slot.sequence.store(0);
+        slot.text[0] = '\0';
+    }
+    crumbs.next.store(1);
+}
+
 // The handler, the destination and the breadcrumbs are process-wide: whatever installs or crashes runs
-// in a child, which tells the parent what it saw through a pipe.
+// in a child, which starts with no breadcrumbs and tells the parent what it saw through a pipe.
 ChildEnd inChild(const std::function<void(int pipe)>& body) {
     int ends[2];
     if (::pipe(ends) != 0) {
@@ -58,6 +69,7 @@ ChildEnd inChild(const std::function<void(int pipe)>& body) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(ends[0]);
+        startWithNoBreadcrumbs();
         body(ends[1]);
         ::_exit(0);
     }
@@ -368,17 +380,8 @@ TEST_F(CrashReportsTest, ABreadcrumbIsCutTo239Bytes) {
 }
 
 TEST_F(CrashReportsTest, AReportBeforeAnyBreadcrumbHasOnlyItsHeading) {
-    const ChildEnd end = inChild([&](int pipe) {
-        if (crashDetail::breadcrumbs().next.load() != 1) {
-            say(pipe, "not fresh");
-            return;
-        }
-        writeCrashReport(pipe, "nothing said yet");
-    });
+    const ChildEnd end = inChild([&](int pipe) { writeCrashReport(pipe, "nothing said yet"); });
     ASSERT_TRUE(end.exitedWith(0));
-    if (end.said == "not fresh") {
-        GTEST_SKIP() << "this process logged before the test; it needs a process of its own";
-    }
     EXPECT_EQ(end.said, "reason: nothing said yet" + std::string(heading));
 }
 
