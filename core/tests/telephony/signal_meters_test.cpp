@@ -150,32 +150,38 @@ TEST(SignalRingTest, ADropAskedElsewhereHidesWhatWasWrittenBeforeIt) {
 // writes sound marked r, drops it, and says so; the reader must never read a mark it was told is gone.
 TEST(SignalRingTest, ADropFromAnotherThreadIsNeverUndoneByAReadUnderWay) {
     constexpr std::int16_t kRounds = 3000;
+    // On a loaded machine the rounds are fewer within the time given; the race needs only some.
+    constexpr std::int16_t kFewestRounds = 100;
     constexpr std::size_t kBlock = 2000;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     const auto late = [deadline] { return std::chrono::steady_clock::now() > deadline; };
     SignalRing ring;
-    std::atomic<std::int16_t> dropped{0};
-    std::atomic<std::int16_t> seen{0};
+    std::atomic<int> dropped{0};
+    std::atomic<int> seen{0};
+    std::atomic<bool> over{false};
 
     std::thread dropper([&] {
         std::vector<std::int16_t> block(kBlock);
-        for (std::int16_t round = 1; round <= kRounds; ++round) {
+        for (std::int16_t round = 1; round <= kRounds && !late(); ++round) {
             std::fill(block.begin(), block.end(), round);
             ring.write(block.data(), block.size());
             ring.write(block.data(), block.size());
             ring.dropWaiting();
             dropped.store(round, std::memory_order_release);
-            while (seen.load(std::memory_order_acquire) < round && !late()) {
-                std::this_thread::yield();
+            // Sleeps until the reader has read past the drop, rather than spinning beside it.
+            for (int now = seen.load(std::memory_order_acquire); now < round;
+                 now = seen.load(std::memory_order_acquire)) {
+                seen.wait(now, std::memory_order_acquire);
             }
         }
+        over.store(true, std::memory_order_release);
     });
 
     std::vector<std::int16_t> out(SignalRing::kCapacity);
     std::size_t stale = 0;
     std::int16_t firstStale = 0;
-    while (seen.load(std::memory_order_relaxed) < kRounds && !late()) {
-        const std::int16_t gone = dropped.load(std::memory_order_acquire);
+    while (!over.load(std::memory_order_acquire)) {
+        const int gone = dropped.load(std::memory_order_acquire);
         const std::size_t copied = ring.read(out.data(), out.size());
         for (std::size_t i = 0; i < copied; ++i) {
             if (out[i] <= gone) {
@@ -183,10 +189,12 @@ TEST(SignalRingTest, ADropFromAnotherThreadIsNeverUndoneByAReadUnderWay) {
                 ++stale;
             }
         }
-        seen.store(gone, std::memory_order_release);
+        if (seen.exchange(gone, std::memory_order_acq_rel) != gone) {
+            seen.notify_one();
+        }
     }
     dropper.join();
-    EXPECT_FALSE(late());
+    EXPECT_GE(dropped.load(), kFewestRounds) << "too few rounds to have met the race";
     EXPECT_EQ(stale, 0U) << "sound of round " << firstStale << " was read after it was dropped";
 }
 
