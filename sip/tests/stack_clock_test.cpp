@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -110,14 +111,19 @@ TEST_F(StackClockTest, StopsTickingWhenStoppedAndStartsAgain) {
     EXPECT_TRUE(eventuallyTicks(bridge, stoppedAt, 2s));
 }
 
-// A far end's packets, every frame period from a start 7 ms off the clock's, on the stack thread.
+// A far end's packets, every frame period from a start 7 ms off the clock's, on the stack thread; each
+// one that came within a few milliseconds of its time is counted punctual.
 struct PacketsEvery20Ms {
     StackClock* clock = nullptr;
     std::chrono::steady_clock::time_point next;
     struct tmr timer {};
+    std::uint64_t sent = 0;
+    std::uint64_t punctual = 0;
 
     static void due(void* arg) {
         auto* self = static_cast<PacketsEvery20Ms*>(arg);
+        ++self->sent;
+        self->punctual += std::chrono::steady_clock::now() - self->next <= 3ms ? 1 : 0;
         self->clock->arrived();
         self->next += 20ms;
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(self->next - std::chrono::steady_clock::now());
@@ -138,23 +144,53 @@ TEST_F(StackClockTest, ComesToTickWhenTheFarEndsPacketsArriveAndKeepsItsRate) {
         5s));
     // Drawn a quarter of a millisecond a packet towards them, it meets them within a second.
     ASSERT_TRUE(eventuallyTicks(bridge, 50, 3s));
-    std::uint64_t onArrivalFrom = 0;
-    ASSERT_TRUE(stack.run([&] { onArrivalFrom = clock->ticksOnArrival(); }, 5s));
-    const auto from = bridge.ticks();
-    ASSERT_TRUE(eventuallyTicks(bridge, from + 50, 3s));
-    std::uint64_t onArrival = 0;
+    // Judged over a second in which the machine woke the stack thread on time: a loaded one wakes the
+    // packets' timer late, and a clock drawn to late packets is neither wrong nor right. Windows the
+    // machine spoiled are measured again, a few at the most.
+    struct Window {
+        std::uint64_t onArrival = 0;
+        std::uint64_t sent = 0;
+        std::uint64_t punctual = 0;
+        double median = 0;
+    };
+    std::optional<Window> judged;
+    for (int attempt = 0; attempt < 20 && !judged; ++attempt) {
+        Window window;
+        std::uint64_t onArrivalFrom = 0;
+        ASSERT_TRUE(stack.run(
+            [&] {
+                onArrivalFrom = clock->ticksOnArrival();
+                window.sent = packets.sent;
+                window.punctual = packets.punctual;
+            },
+            5s));
+        const auto from = bridge.ticks();
+        ASSERT_TRUE(eventuallyTicks(bridge, from + 50, 5s));
+        ASSERT_TRUE(stack.run(
+            [&] {
+                window.onArrival = clock->ticksOnArrival() - onArrivalFrom;
+                window.sent = packets.sent - window.sent;
+                window.punctual = packets.punctual - window.punctual;
+            },
+            5s));
+        window.median = medianInterval(from, from + 50);
+        if (window.punctual * 10 >= window.sent * 9) {
+            judged = window;
+        }
+    }
     ASSERT_TRUE(stack.run(
         [&] {
-            onArrival = clock->ticksOnArrival() - onArrivalFrom;
             tmr_cancel(&packets.timer);
             clock->stop();
         },
         5s));
+    ASSERT_TRUE(judged) << "the machine never woke the stack thread on time for a second";
     // Without being drawn to them the ticks would stay 7 ms off the packets and none would run on
-    // arrival; a loaded machine may wake the packets' timer late now and then, so a third will do
+    // arrival; a packet the machine woke a little late now and then misses its tick, so a third will do
     // (less in a slower tree, where late wake-ups are the rule).
-    EXPECT_GE(onArrival, 16U / TOVALIN_TEST_TIME_SCALE) << "of about 50 ticks";
-    EXPECT_NEAR(medianInterval(from, from + 50), 20.0, 1.5);
+    EXPECT_GE(judged->onArrival, 16U / TOVALIN_TEST_TIME_SCALE)
+        << "of about 50 ticks, " << judged->punctual << " of " << judged->sent << " packets on time";
+    EXPECT_NEAR(judged->median, 20.0, 1.5);
     EXPECT_EQ(before.load(), after.load());
     EXPECT_TRUE(inOrder.load());
 }

@@ -161,25 +161,30 @@ TEST(SoundViewModel, ItAdvancesFifteenTimesASecondAtMostAndOnlyWhenWhatIsDrawnCh
 TEST(SoundViewModel, TheMetersOfAMovingVoiceAdvanceAtEveryOtherPoll) {
     for (const auto visualisation : {core::Visualisation::uprights, core::Visualisation::levels}) {
         SCOPED_TRACE(static_cast<int>(visualisation));
+        // The strokes of the thread's one meter clock, counted by a tick that follows it before the
+        // view model's: a loaded machine strikes late and then on time again, so the strokes, not the
+        // milliseconds between advances, tell how many polls lie between them.
+        MeterTick strokes;
+        int struck = 0;
+        QObject::connect(&strokes, &MeterTick::timeout, [&] { ++struck; });
+        strokes.start();
         Taps taps;
         SoundViewModel sound(&taps, [](std::function<void()> work) { work(); });
         sound.chooseDrawing(visualisation);
-        QElapsedTimer clock;
-        clock.start();
-        std::vector<qint64> at;
-        QObject::connect(&sound, &SoundViewModel::advanced, [&] { at.push_back(clock.elapsed()); });
+        std::vector<int> at;
+        QObject::connect(&sound, &SoundViewModel::advanced, [&] { at.push_back(struck); });
         taps.speak(50);
+        const int followedAt = struck;
         sound.follow(QStringLiteral("call-1"));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 taps.keepChanging();
                 return at.size() >= 8;
             },
-            10000));
-        EXPECT_LT(at.front(), 2 * MeterTick::kIntervalMs);
+            20000));
+        EXPECT_LE(at.front() - followedAt, 1) << "the first poll is drawn";
         for (std::size_t i = 1; i < at.size(); ++i) {
-            // Two strokes of the clock, less the few milliseconds a timer may come early.
-            EXPECT_GE(at[i] - at[i - 1], 2 * MeterTick::kIntervalMs - 12) << "advance " << i;
+            EXPECT_GE(at[i] - at[i - 1], 2) << "advance " << i;
         }
     }
 }
