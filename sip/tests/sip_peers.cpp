@@ -275,11 +275,13 @@ std::string tlsDomain(const std::string& section, const std::filesystem::path& f
            (folder / (name + ".pem")).string() + "\n";
 }
 
+enum class UdpProbe { answered, answeredByAnother, unanswered };
+
 // Whether the registrar answers over UDP at 127.0.0.1:port: a REGISTER of a user it does not have,
-// which it refuses at once with 404. Peers such as SIPp and kamailio bind their UDP ports shared
+// which it refuses with 404. Peers such as SIPp and kamailio bind their UDP ports shared
 // (SO_REUSEADDR), so a port taken by another test's peer between its probe and the bind is bound
 // twice without an error, and the datagrams then reach only one of the two.
-bool answersOverUdp(std::uint16_t port) {
+UdpProbe probeOverUdp(std::uint16_t port) {
     std::uint16_t local = 0;
     const int fd = loopbackUdpSocket(local);
     const timeval wait{1, 0};
@@ -295,7 +297,12 @@ bool answersOverUdp(std::uint16_t port) {
     char answer[64] = {};
     const ssize_t got = ::recv(fd, answer, sizeof answer - 1, 0);
     ::close(fd);
-    return got > 0 && std::string_view(answer, static_cast<std::size_t>(got)).starts_with("SIP/2.0 404 ");
+    if (got <= 0) {
+        return UdpProbe::unanswered;
+    }
+    return std::string_view(answer, static_cast<std::size_t>(got)).starts_with("SIP/2.0 404 ")
+               ? UdpProbe::answered
+               : UdpProbe::answeredByAnother;
 }
 
 }  // namespace
@@ -317,8 +324,11 @@ bool Registrar::launch() {
     tlsPort = freePort();
     tlsAddressPort = freePort();
     const auto& folder = folder_.path();
-    if (!selfSigned(folder, "switch", "switch.tovalin.test", "DNS:switch.tovalin.test,IP:127.0.0.2") ||
-        !selfSigned(folder, "loopback", "127.0.0.1", "IP:127.0.0.1")) {
+    // Made once for every attempt: two keys cost seconds on a loaded machine.
+    if ((!std::filesystem::exists(folder / "switch.pem") &&
+         !selfSigned(folder, "switch", "switch.tovalin.test", "DNS:switch.tovalin.test,IP:127.0.0.2")) ||
+        (!std::filesystem::exists(folder / "loopback.pem") &&
+         !selfSigned(folder, "loopback", "127.0.0.1", "IP:127.0.0.1"))) {
         return false;
     }
     certificate = folder / "switch.pem";
@@ -347,12 +357,23 @@ bool Registrar::launch() {
                          folder / "kamailio.log")) {
         return false;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    // A loaded machine may take many seconds to start kamailio's processes and have them answer.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < deadline && !process_.finished()) {
         if (acceptsConnections(port) && acceptsConnections(tlsPort) && acceptsConnections(tlsAddressPort)) {
-            return answersOverUdp(port) || answersOverUdp(port);
+            break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    while (std::chrono::steady_clock::now() < deadline && !process_.finished()) {
+        switch (probeOverUdp(port)) {
+        case UdpProbe::answered:
+            return true;
+        case UdpProbe::answeredByAnother:
+            return false;
+        case UdpProbe::unanswered:
+            break;
+        }
     }
     return false;
 }
@@ -527,7 +548,8 @@ bool Baresip::launch() {
     if (!process_.launch({"baresip", "-f", folder.string()}, folder / "baresip.log")) {
         return false;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // Generous: its start reads every module it is given, slow on a loaded machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (log().find("baresip is ready.") == std::string::npos) {
         if (process_.finished() || std::chrono::steady_clock::now() > deadline) {
             process_.stop();
