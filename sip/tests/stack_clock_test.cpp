@@ -79,6 +79,14 @@ protected:
         std::sort(intervals.begin(), intervals.end());
         return intervals.at(intervals.size() / 2);
     }
+
+    // The mean time from one tick to the next over ticks `first` to `last`, in milliseconds: ticks run
+    // late and made up by the next leave it, and only the two ends' lateness moves it.
+    double meanInterval(std::uint64_t first, std::uint64_t last) {
+        const std::lock_guard lock(tickTimesMutex);
+        return std::chrono::duration<double, std::milli>(tickTimes.at(last - 1) - tickTimes.at(first - 1)).count() /
+               static_cast<double>(last - first);
+    }
 };
 
 TEST_F(StackClockTest, TicksTheBridgeFiftyTimesASecondBetweenItsHooks) {
@@ -112,7 +120,7 @@ TEST_F(StackClockTest, StopsTickingWhenStoppedAndStartsAgain) {
 }
 
 // A far end's packets, every frame period from a start 7 ms off the clock's, on the stack thread; each
-// one that came within a few milliseconds of its time is counted punctual.
+// one the stack thread woke for within a millisecond of its time is counted punctual.
 struct PacketsEvery20Ms {
     StackClock* clock = nullptr;
     std::chrono::steady_clock::time_point next;
@@ -123,7 +131,7 @@ struct PacketsEvery20Ms {
     static void due(void* arg) {
         auto* self = static_cast<PacketsEvery20Ms*>(arg);
         ++self->sent;
-        self->punctual += std::chrono::steady_clock::now() - self->next <= 3ms ? 1 : 0;
+        self->punctual += std::chrono::steady_clock::now() - self->next <= 1ms ? 1 : 0;
         self->clock->arrived();
         self->next += 20ms;
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(self->next - std::chrono::steady_clock::now());
@@ -144,17 +152,18 @@ TEST_F(StackClockTest, ComesToTickWhenTheFarEndsPacketsArriveAndKeepsItsRate) {
         5s));
     // Drawn a quarter of a millisecond a packet towards them, it meets them within a second.
     ASSERT_TRUE(eventuallyTicks(bridge, 50, 3s));
-    // Judged over a second in which the machine woke the stack thread on time: a loaded one wakes the
-    // packets' timer late, and a clock drawn to late packets is neither wrong nor right. Windows the
-    // machine spoiled are measured again, a few at the most.
+    // Judged over a second in which the machine woke the stack thread on time for most packets: a loaded
+    // one wakes it late, and a late packet finds its tick already due, so it neither runs it nor tells
+    // whether the clock met the packets. Windows the machine spoiled are measured again.
     struct Window {
         std::uint64_t onArrival = 0;
         std::uint64_t sent = 0;
         std::uint64_t punctual = 0;
-        double median = 0;
+        double period = 0;
     };
     std::optional<Window> judged;
-    for (int attempt = 0; attempt < 20 && !judged; ++attempt) {
+    Window last;
+    for (int attempt = 0; attempt < 30 && !judged; ++attempt) {
         Window window;
         std::uint64_t onArrivalFrom = 0;
         ASSERT_TRUE(stack.run(
@@ -173,8 +182,9 @@ TEST_F(StackClockTest, ComesToTickWhenTheFarEndsPacketsArriveAndKeepsItsRate) {
                 window.punctual = packets.punctual - window.punctual;
             },
             5s));
-        window.median = medianInterval(from, from + 50);
-        if (window.punctual * 10 >= window.sent * 9) {
+        window.period = meanInterval(from, from + 50);
+        last = window;
+        if (window.punctual * 2 >= window.sent) {
             judged = window;
         }
     }
@@ -184,13 +194,15 @@ TEST_F(StackClockTest, ComesToTickWhenTheFarEndsPacketsArriveAndKeepsItsRate) {
             clock->stop();
         },
         5s));
-    ASSERT_TRUE(judged) << "the machine never woke the stack thread on time for a second";
+    ASSERT_TRUE(judged) << "the machine woke the stack thread on time for " << last.punctual << " of "
+                        << last.sent << " packets at best";
     // Without being drawn to them the ticks would stay 7 ms off the packets and none would run on
-    // arrival; a packet the machine woke a little late now and then misses its tick, so a third will do
-    // (less in a slower tree, where late wake-ups are the rule).
-    EXPECT_GE(judged->onArrival, 16U / TOVALIN_TEST_TIME_SCALE)
-        << "of about 50 ticks, " << judged->punctual << " of " << judged->sent << " packets on time";
-    EXPECT_NEAR(judged->median, 20.0, 1.5);
+    // arrival; drawn to them, a packet the thread woke for on time runs its tick, bar the odd one.
+    EXPECT_GE(judged->onArrival * 3, judged->punctual * 2 / TOVALIN_TEST_TIME_SCALE)
+        << judged->onArrival << " ticks on arrival; " << judged->punctual << " of " << judged->sent
+        << " packets on time";
+    // A tick run late is made up by the next, so the rate holds over the second however the machine woke.
+    EXPECT_NEAR(judged->period, 20.0, 1.5);
     EXPECT_EQ(before.load(), after.load());
     EXPECT_TRUE(inOrder.load());
 }
