@@ -345,6 +345,41 @@ TEST_F(WatchingTest, AnUnknownAccountIsReportedWithoutACode) {
     EXPECT_EQ(subscribes().size(), 0u);
 }
 
+// What the one reader of addresses refuses is never subscribed to, though the stack would have sent
+// it on: each of these would reach the listening notifier (a port past 65535 wraps round to its own).
+TEST_F(WatchingTest, AnAddressTheReaderRefusesIsNotSubscribedTo) {
+    Sipp notifier;
+    const std::string uri = launch(notifier, "watch_notifier.xml", testing::dialogNotifies({dialogInfo("full", "")}));
+    const std::string port = std::to_string(notifier.port);
+    const std::vector<std::string> refused{
+        "sip:200:secret@127.0.0.1:" + port,
+        "sip:200@127.0.0.1:" + port + ";maddr=127.0.0.1",
+        "sip:200@127.0.0.1:" + std::to_string(65536 + notifier.port),
+        "<" + uri + ">, <sip:201@127.0.0.1:" + port + ">",
+    };
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        const std::string key = "button-" + std::to_string(20 + i);
+        backend->watchLine(key, "a1", refused[i]);
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return !reports.failures(key).empty(); }, 5s)) << refused[i];
+        EXPECT_EQ(reports.failures(key), std::vector<int>{0}) << refused[i];
+    }
+    EXPECT_EQ(subscribes().size(), 0u);
+    std::size_t told = 0;
+    for (const CapturedLog::Line& line : log->lines()) {
+        told += line.level == core::LogLevel::warning && line.message.starts_with("cannot watch ") ? 1 : 0;
+    }
+    EXPECT_EQ(told, refused.size());
+
+    // The address as the reader reads it is watched.
+    backend->watchLine("button-30", "a1", uri);
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return !reports.states("button-30").empty(); }, 10s))
+        << notifier.output();
+    ASSERT_EQ(subscribes().size(), 1u);
+    EXPECT_TRUE(subscribes().front().starts_with("SUBSCRIBE " + uri + " SIP/2.0\r\n")) << subscribes().front();
+    backend->stopWatching("button-30");
+    EXPECT_TRUE(played(notifier));
+}
+
 TEST_F(WatchingTest, NothingIsWatchedWhileTheStackIsDown) {
     backend->stop();
     backend->watchLine("button-9", "a1", "sip:200@127.0.0.1");

@@ -137,6 +137,17 @@ void SipBackend::Impl::watchOnStack(const std::string& watchId, const std::strin
         return;
     }
     const Line& account = *found->second;
+    // Read once by the stack's parser: what is subscribed to is what the reader took, and nothing
+    // the reader refused is sent at all.
+    const DialReading watched = readDialAddress(uri, account.config);
+    if (!watched.address) {
+        log(core::LogLevel::warning, "cannot watch " +
+                                         (headerSafe(uri) ? core::loggableComplaint(uri) + ": " + watched.refusal
+                                                          : std::string("an address that holds a control character")));
+        publishWatchFailed(watchId, 0);
+        return;
+    }
+    const std::string target = requestUriOf(*watched.address);
     auto line = std::make_unique<WatchedLine>();
     line->impl = this;
     line->watchId = watchId;
@@ -148,12 +159,11 @@ void SipBackend::Impl::watchOnStack(const std::string& watchId, const std::strin
         challenge->impl = this;
         err = str_dup(&challenge->accountId, accountId.c_str());
         const std::string proxy = account.config.effectiveOutboundProxy();
-        const DialReading watched = readDialAddress(uri, account.config);
         const DialReading hop = proxy.empty() ? watched : readDialAddress(proxy, account.config);
         challenge->hopOwn = hop.address && reachesOwnSwitch(*hop.address, account.config);
-        challenge->targetOwn = watched.address && reachesOwnSwitch(*watched.address, account.config);
+        challenge->targetOwn = reachesOwnSwitch(*watched.address, account.config);
         if (err == 0) {
-            err = str_dup(&challenge->target, watched.address ? hostPortOf(*watched.address).c_str() : "?");
+            err = str_dup(&challenge->target, hostPortOf(*watched.address).c_str());
         }
     }
     if (err == 0) {
@@ -164,7 +174,7 @@ void SipBackend::Impl::watchOnStack(const std::string& watchId, const std::strin
         const std::string name = core::quotedPairs(account.config.displayName);
         const std::string contact = core::contactUser(account.config);
         err = sipevent_subscribe(
-            &line->subscription, eventSocket, uri.c_str(), name.empty() ? nullptr : name.c_str(),
+            &line->subscription, eventSocket, target.c_str(), name.empty() ? nullptr : name.c_str(),
             from.c_str(), "dialog", nullptr, kExpirySeconds, contact.c_str(), proxy.empty() ? nullptr : route,
             proxy.empty() ? 0 : 1, &onWatchChallenged, challenge, true, nullptr, &onWatchNotified,
             &onWatchEnded, line.get(), "Accept: application/dialog-info+xml\r\n");
@@ -172,11 +182,11 @@ void SipBackend::Impl::watchOnStack(const std::string& watchId, const std::strin
     // The subscription holds its own reference from here on.
     mem_deref(challenge);
     if (err != 0) {
-        log(core::LogLevel::warning, "could not watch " + uri + ": " + describeError(err));
+        log(core::LogLevel::warning, "could not watch " + target + ": " + describeError(err));
         publishWatchFailed(watchId, 0);
         return;
     }
-    log(core::LogLevel::info, "watching " + uri + " on account " + accountId);
+    log(core::LogLevel::info, "watching " + target + " on account " + accountId);
     watchedLines[watchId] = std::move(line);
 }
 
