@@ -373,6 +373,56 @@ TEST_F(AudioSdpTest, LeavesOutPayloadTypesAboveOneHundredTwentySeven) {
     }
 }
 
+// An offer whose answer would carry no sound is told as such before anything rings: what plays is
+// what the stack's own decoder matches with a codec of this side, at a port the far end named.
+TEST_F(AudioSdpTest, TellsAnOfferThatWouldPlayNothing) {
+    struct OfferCase {
+        std::string media;
+        bool plays;
+    };
+    const std::vector<OfferCase> cases{
+        {"m=audio 41000 RTP/AVP 0\r\n", true},
+        {"m=audio 41000 RTP/AVP 00 8\r\n", true},
+        {"m=audio 41000 RTP/AVP 97 8\r\na=rtpmap:97 PCMU/8000\r\n", true},
+        {"m=audio 65535 RTP/AVP 0\r\n", true},
+        // The decoder matches a static type by its token: "00" is not "0", whatever its rtpmap says.
+        {"m=audio 41000 RTP/AVP 00 000 0x0\r\n", false},
+        {"m=audio 41000 RTP/AVP 00\r\na=rtpmap:00 PCMU/8000\r\n", false},
+        {"m=audio 41000 RTP/AVP 35 72 95\r\n", false},
+        {"m=audio 41000 RTP/AVP 9\r\n", false},
+        {"m=video 41000 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n", false},
+        {"m=audio 70000 RTP/AVP 0\r\n", false},
+        {"m=audio 65536 RTP/AVP 0\r\n", false},
+        {"m=audio 0 RTP/AVP 0\r\n", false},
+        // The decoder reads no port from "<port>/<count>": the stream would be answered declined.
+        {"m=audio 41000/2 RTP/AVP 0\r\n", false},
+        {"m=audio 41000 RTP/AVP 222\r\na=rtpmap:222 PCMU/8000\r\n", false},
+    };
+    for (const OfferCase& item : cases) {
+        const std::string offer =
+            "v=0\r\no=far 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n" + item.media;
+        std::string why = "unread";
+        onStack([&] { why = unplayableOffer(offer, "127.0.0.1", codecsOf({0, 8}), core::MediaEncryption::off); });
+        EXPECT_EQ(why.empty(), item.plays) << item.media << ": " << why;
+        if (item.plays) {
+            // What is let through is answered with a codec this side plays.
+            make({0, 8}, {0, 8});
+            int error = -1;
+            onStack([&] { error = callee->answerOffer(offer, answer); });
+            EXPECT_EQ(error, 0) << item.media;
+            const auto audio = negotiatedBy(callee);
+            ASSERT_TRUE(audio.has_value()) << item.media;
+            EXPECT_NE(audio->spec, nullptr) << item.media;
+        }
+    }
+    std::string why;
+    onStack([&] {
+        why = unplayableOffer("v=0\r\nc=IN IP4 127.0.0.1\r\nm=audio 70000 RTP/AVP 0\r\n", "127.0.0.1",
+                              codecsOf({0}), core::MediaEncryption::off);
+    });
+    EXPECT_EQ(why, "its audio names port 70000, past the last port 65535");
+}
+
 // An answer naming a payload type above 127 for the codec is read without it.
 TEST_F(AudioSdpTest, AnAnswerWithAPayloadTypeAboveOneHundredTwentySevenKeepsItOut) {
     make({0, 8}, {0, 8});

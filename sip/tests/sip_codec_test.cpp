@@ -13,6 +13,7 @@
 #include <fstream>
 #include <mutex>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -460,13 +461,74 @@ TEST_F(IncomingOffer, LeavesOutPayloadTypesAboveOneHundredTwentySeven) {
     Sipp refused;
     ASSERT_TRUE(
         refused.launch("uac_offer_refused.xml",
-                       {{"PAYLOADS", "222"}, {"RTPMAPS", "a=rtpmap:222 PCMU/8000"}, {"ANSWER", "488"}},
+                       {{"MEDIA", "m=audio [media_port] RTP/AVP 222\n      a=rtpmap:222 PCMU/8000"}, {"ANSWER", "488"}},
                        backend->boundPort()));
     EXPECT_EQ(refused.wait(10s), 0) << refused.output();
     EXPECT_EQ(calls.incoming.size(), 1U);
     EXPECT_FALSE(logged(core::LogLevel::warning,
                         "an invitation was refused with 488: its audio offers no payload type")
                      .empty());
+}
+
+// An offer this side could play nothing of would be answered with the audio declined, or sent to a
+// port the far end never named: a call without sound. It is refused with 488 before anything rings,
+// and an offer of a codec this side has is still answered.
+TEST_F(IncomingOffer, ThatWouldPlayNothingIsRefusedBeforeItRings) {
+    startBackend(false, true);
+    const std::vector<std::string> offers{
+        "m=audio [media_port] RTP/AVP 00 000 0x0",
+        "m=audio [media_port] RTP/AVP 00\n      a=rtpmap:00 PCMU/8000",
+        "m=audio [media_port] RTP/AVP 35 72 95",
+        "m=video [media_port] RTP/AVP 96\n      a=rtpmap:96 H264/90000",
+        "m=audio 70000 RTP/AVP 0\n      a=rtpmap:0 PCMU/8000",
+        "m=audio 0 RTP/AVP 0\n      a=rtpmap:0 PCMU/8000",
+    };
+    for (const std::string& media : offers) {
+        Sipp refused;
+        ASSERT_TRUE(refused.launch("uac_offer_refused.xml", {{"MEDIA", media}, {"ANSWER", "488"}},
+                                   backend->boundPort()));
+        EXPECT_EQ(refused.wait(10s), 0) << media << "\n" << refused.output();
+    }
+    EXPECT_TRUE(calls.incoming.empty());
+    const std::vector<std::string> told = logged(core::LogLevel::warning, "an invitation was refused with 488: ");
+    EXPECT_EQ(told.size(), offers.size()) << ::testing::PrintToString(told);
+    // The invitations (by Call-ID, retransmissions counted once) answered with the status.
+    const auto sentToInvitations = [&](std::string_view status) {
+        std::set<std::string> answered;
+        for (const core::SipMessage& message : trace.messages()) {
+            if (message.direction == core::SipDirection::out && message.text.starts_with(status) &&
+                message.text.find(" INVITE\r\n") != std::string::npos) {
+                answered.insert(message.callId);
+            }
+        }
+        return answered.size();
+    };
+    EXPECT_EQ(sentToInvitations("SIP/2.0 180"), 0U);
+    EXPECT_EQ(sentToInvitations("SIP/2.0 488"), offers.size());
+
+    // PCMU under its static number, without the rtpmap RFC 3551 makes needless: the sound goes out
+    // and SIPp's echo brings it back.
+    backend->applyVolumes({100, 100, 50, 50});
+    Sipp answered;
+    answered.extraArguments = {"-rtp_echo"};
+    answered.freeMediaPorts = true;
+    ASSERT_TRUE(answered.launch("uac_offer.xml", {{"PAYLOADS", "0"}, {"RTPMAPS", ""}}, backend->boundPort()));
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return !calls.incoming.empty(); }, 8s))
+        << answered.output();
+    const std::string callId = calls.incoming.front().callId;
+    backend->answerCall(callId);
+    backend->routeAudioTo({callId});
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.reached(callId, core::CallStage::confirmed); }, 8s))
+        << answered.output();
+    const std::string answer = sdpOf(core::SipDirection::out, "SIP/2.0 200");
+    EXPECT_NE(answer.find("RTP/AVP 0\r\n"), std::string::npos) << answer;
+    EXPECT_EQ(answer.find("m=audio 0 "), std::string::npos) << answer;
+    EXPECT_TRUE(testing::runUntil(
+        loop, [&] { return desk->hears(kDeskTone); }, 5s));
+    backend->hangUpCall(callId);
+    EXPECT_EQ(answered.wait(10s), 0) << answered.output();
 }
 
 // Volumes.

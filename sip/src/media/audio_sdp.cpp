@@ -63,10 +63,12 @@ int toText(struct mbuf* buffer, std::string& text) {
     return 0;
 }
 
-// The first remote format both sides share that carries sound (not telephone events).
+// The first remote format both sides share that carries sound (not telephone events). A static
+// payload type offered without its rtpmap (RFC 3551 assigns it) is shared by its number and has no
+// name of its own; telephone events are always dynamic, and so named.
 bool isSharedSound(struct sdp_format* format, void* arg) {
     (void)arg;
-    return format->sup && format->name != nullptr && std::strcmp(format->name, "telephone-event") != 0;
+    return format->sup && (format->name == nullptr || std::strcmp(format->name, "telephone-event") != 0);
 }
 
 // SDP is text of lines: no control byte but the line ends. The stack copies a far end's unknown
@@ -211,6 +213,52 @@ bool audioWithoutPayloadTypes(std::string_view sdp) {
         }
     }
     return false;
+}
+
+std::string unplayableOffer(const std::string& offer, const std::string& localAddress,
+                            const std::vector<const CodecSpec*>& codecs, core::MediaEncryption srtp) {
+    if (!isSdpText(offer)) {
+        return "its SDP holds a control byte";
+    }
+    bool audio = false;
+    for (const std::string_view line : linesOf(offer)) {
+        const std::string_view text = withoutLineEnd(line);
+        if (!text.starts_with("m=audio ")) {
+            continue;
+        }
+        audio = true;
+        const std::vector<std::string_view> parts = wordsOf(text.substr(2));
+        // "<port>" or "<port>/<number of ports>" (RFC 4566 5.14).
+        const std::string_view port = parts.size() > 1 ? parts[1].substr(0, parts[1].find('/')) : std::string_view{};
+        if (!port.empty() && port.size() <= 9 &&
+            std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+            std::stoul(std::string(port)) > 65535) {
+            return "its audio names port " + std::string(port) + ", past the last port 65535";
+        }
+    }
+    if (!audio) {
+        return "it offers no audio stream";
+    }
+    if (audioWithoutPayloadTypes(offer)) {
+        return "its audio offers no payload type of 127 or less";
+    }
+    // A trial answer on a session of its own; port 9 (discard) is never bound nor sent.
+    AudioSdp::Made trial = AudioSdp::create(localAddress, 9, codecs, srtp);
+    if (trial.error != 0) {
+        return {};
+    }
+    std::string answer;
+    if (trial.sdp->answerOffer(offer, answer) != 0) {
+        return "the stack cannot read its SDP";
+    }
+    if (sdp_media_rport(trial.sdp->media_) == 0) {
+        return "its audio stream is declined (port 0)";
+    }
+    if (sdp_media_format_apply(trial.sdp->media_, false, nullptr, -1, nullptr, -1, -1, &isSharedSound, nullptr) ==
+        nullptr) {
+        return "its audio offers no codec this phone plays";
+    }
+    return {};
 }
 
 MediaDirection holdDirection(MediaDirection flowing) {
@@ -368,6 +416,11 @@ std::optional<NegotiatedAudio> AudioSdp::negotiated() const {
     if (sa_ntop(remote, host, sizeof host) != 0) {
         return std::nullopt;
     }
+    // The name and clock of a static type offered without its rtpmap are this side's format's.
+    const struct sdp_format* named = format->name != nullptr ? format : sdp_media_lformat(media_, format->pt);
+    if (named == nullptr || named->name == nullptr) {
+        return std::nullopt;
+    }
     result.remoteHost = host;
     result.remoteRtpPort = sa_port(remote);
     struct sa rtcp;
@@ -375,19 +428,19 @@ std::optional<NegotiatedAudio> AudioSdp::negotiated() const {
     sdp_media_raddr_rtcp(media_, &rtcp);
     result.remoteRtcpPort = sa_isset(&rtcp, SA_PORT) ? sa_port(&rtcp) : static_cast<std::uint16_t>(result.remoteRtpPort + 1);
     result.payloadType = static_cast<std::uint8_t>(format->pt);
-    result.codec = format->name != nullptr ? format->name : "";
-    result.clockRate = format->srate;
-    result.channels = format->ch == 0 ? 1U : format->ch;
+    result.codec = named->name;
+    result.clockRate = named->srate;
+    result.channels = named->ch == 0 ? 1U : named->ch;
     result.spec = findCodec(result.codec, result.clockRate, result.channels);
     const struct sdp_format* local =
-        sdp_media_format(media_, true, nullptr, -1, format->name, static_cast<std::int32_t>(format->srate),
-                         static_cast<std::int8_t>(format->ch));
+        sdp_media_format(media_, true, nullptr, -1, named->name, static_cast<std::int32_t>(named->srate),
+                         static_cast<std::int8_t>(named->ch));
     result.localPayloadType = static_cast<std::uint8_t>(local != nullptr ? local->pt : format->pt);
     result.direction = fromLibre(sdp_media_dir(media_));
     result.remoteDirection = mirrored(fromLibre(sdp_media_rdir(media_)));
     // Events at the sound's own clock; else whatever events the far end takes, at their own clock.
     const struct sdp_format* events =
-        sdp_media_format(media_, false, nullptr, -1, "telephone-event", static_cast<std::int32_t>(format->srate), -1);
+        sdp_media_format(media_, false, nullptr, -1, "telephone-event", static_cast<std::int32_t>(named->srate), -1);
     if (events == nullptr) {
         events = sdp_media_rformat(media_, "telephone-event");
     }

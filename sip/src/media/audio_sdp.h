@@ -46,6 +46,14 @@ std::string withoutUnsendablePayloadTypes(std::string_view sdp);
 // Whether the SDP has an audio stream with no payload type left to send with.
 bool audioWithoutPayloadTypes(std::string_view sdp);
 
+// Why this side could play no audio of an offer, a sentence; empty when it could. The offer is read
+// by the stack's own SDP decoder against the codecs given, as the answer would be made: a payload
+// type the decoder does not take for a codec (an unassigned number without its rtpmap, "00" for 0)
+// plays nothing. An audio port past 65535 is refused before the decoder, which would take it modulo
+// 65536. Stack thread.
+std::string unplayableOffer(const std::string& offer, const std::string& localAddress,
+                            const std::vector<const CodecSpec*>& codecs, core::MediaEncryption srtp);
+
 // The direction to offer when putting a call on hold, given what flows now: send-only, or inactive
 // when this side sends nothing already (the far end holds the call).
 MediaDirection holdDirection(MediaDirection flowing);
@@ -82,6 +90,8 @@ public:
     std::optional<NegotiatedAudio> negotiated() const;
 
 private:
+    friend std::string unplayableOffer(const std::string& offer, const std::string& localAddress,
+                                       const std::vector<const CodecSpec*>& codecs, core::MediaEncryption srtp);
     AudioSdp() = default;
     struct sdp_session* session_ = nullptr;
     struct sdp_media* media_ = nullptr;

@@ -1,8 +1,8 @@
 // Media encryption of calls: SRTP keyed by SDES (a=crypto in the SDP), in each line's mode. An
-// invitation whose offer the line cannot take (nor any payload type RTP can carry) is refused with
-// 488 before it rings; a call whose
-// answer the line cannot take ends as a media mismatch; otherwise the audio stream is secured with
-// the keys the exchange settled. The keys never reach a log line.
+// invitation whose offer the line cannot take, or whose audio this side could not play, is refused
+// with 488 before it rings; a call whose answer the line cannot take ends as a media mismatch;
+// otherwise the audio stream is secured with the keys the exchange settled. The keys never reach a
+// log line.
 #include "signalling/backend_impl.h"
 #include "signalling/sip_texts.h"
 #include "tovalin/core/foundation/logger.h"
@@ -25,21 +25,26 @@ core::MediaEncryption SipBackend::Impl::srtpOfLine(const std::string& accountId)
     return found != lines.end() ? found->second->srtp : core::MediaEncryption::off;
 }
 
-bool SipBackend::Impl::refuseUnsecurableOffer(const Line& line, const struct sip_msg* message) {
+bool SipBackend::Impl::refuseUnusableOffer(const Line& line, const struct sip_msg* message) {
     const std::string body = messageBody(message);
+    if (body.empty()) {
+        return false;  // the offer is this side's, in the answer
+    }
     const std::optional<OfferedMedia> offered = audioMediaIn(body);
     std::string why;
-    if (audioWithoutPayloadTypes(body)) {
-        why = "its audio offers no payload type of 127 or less";
-    } else if (!offered ||
-               judgeOffer(line.srtp, offered->profile, offered->crypto).verdict != SrtpVerdict::refused) {
-        return false;
-    } else {
+    if (offered && judgeOffer(line.srtp, offered->profile, offered->crypto).verdict == SrtpVerdict::refused) {
         why = line.srtp == core::MediaEncryption::off
                   ? "it asks for SRTP and this line has media encryption off"
               : line.srtp == core::MediaEncryption::required
                   ? "it offers no usable SRTP key and this line requires media encryption"
                   : "it asks for SRTP without a usable key";
+    } else {
+        // Answered, it would be a call without sound: 200 with the audio declined, or sent to a
+        // port the far end never named.
+        why = unplayableOffer(body, mediaAddress, codecs.offered(), line.srtp);
+    }
+    if (why.empty()) {
+        return false;
     }
     core::Logger::instance().log(core::LogLevel::warning, component,
                                  "an invitation was refused with 488: " + why, {{"line", line.accountId}});

@@ -312,7 +312,9 @@ struct SipBackend::Impl {
 
     // Media encryption (sip_srtp.cpp), stack thread.
     core::MediaEncryption srtpOfLine(const std::string& accountId) const;
-    bool refuseUnsecurableOffer(const Line& line, const struct ::sip_msg* message);
+    // Answers 488 to an invitation whose offer the line cannot secure or whose audio this side could
+    // not play; whether it did.
+    bool refuseUnusableOffer(const Line& line, const struct ::sip_msg* message);
     bool secureMedia(Call& call, const NegotiatedAudio& audio);
 
     // Transfer and replacement (sip_transfer.cpp), stack thread unless said otherwise.

@@ -782,7 +782,7 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
         sip_treply(nullptr, sip, message, 480, "Temporarily Unavailable");
         return;
     }
-    if (refuseUnsecurableOffer(*line, message)) {
+    if (refuseUnusableOffer(*line, message)) {
         return;
     }
     if (takeReplacingInvitation(*line, message)) {
