@@ -295,6 +295,12 @@ void PhoneSession::openTheDatabase() {
     });
     std::vector<core::Contact> contacts;
     if (store->contacts(contacts) == core::StoreStatus::ok) {
+        // The caller gate keeps its last slots for the callers these and the recent calls name.
+        std::vector<core::CallRecord> recent;
+        core::CallLogQuery newest;
+        newest.limit = core::kRecentCallsKnown;
+        (void)store->calls(newest, recent);
+        backend_->setKnownCallers(core::knownCallerAddresses(contacts, recent));
         contactBook_ = std::make_unique<core::ContactBook>(std::move(contacts));
         historian_->setNameLookup([book = contactBook_.get()](const std::string& address, bool ofOwnDomain) {
             return book->nameFor(address, ofOwnDomain);

@@ -13,53 +13,126 @@ using namespace std::chrono_literals;
 Caller direct(const std::string& who, const std::string& host) {
     return {"sip:" + who + "@" + host, host, false};
 }
-Caller viaSwitch(const std::string& who) {
-    return {"sip:" + who + "@example.com", "192.0.2.1", true};
+Caller viaSwitch(const std::string& who, bool known = false) {
+    return {"sip:" + who + "@example.com", "192.0.2.1", true, known};
 }
 
 std::vector<Caller> ringing(const Caller& caller, std::size_t count) {
     return std::vector<Caller>(count, caller);
 }
 
-std::vector<Caller> joined(std::vector<Caller> one, const std::vector<Caller>& two) {
-    one.insert(one.end(), two.begin(), two.end());
-    return one;
+// Callers through the switch that write a new name each time.
+std::vector<Caller> madeUpNames(std::size_t count) {
+    std::vector<Caller> callers;
+    for (std::size_t i = 0; i < count; ++i) {
+        callers.push_back(viaSwitch("flood" + std::to_string(i)));
+    }
+    return callers;
 }
 
-TEST(CallerGate, CountsCallersByWhoTheyAreAndKeepsTheLastSlotsForQuietOnes) {
+GateCounts ringingIn(std::vector<Caller> callers, std::size_t unanswered = 0) {
+    GateCounts counts;
+    counts.invitations = callers.size();
+    counts.calls = callers.size();
+    counts.ringing = std::move(callers);
+    counts.unansweredFromSource = unanswered;
+    return counts;
+}
+
+GateCounts with(GateCounts counts, std::size_t invitations, std::size_t calls) {
+    counts.invitations = invitations;
+    counts.calls = calls;
+    return counts;
+}
+
+TEST(CallerGate, BudgetsUnknownCallersBySourceAndKeepsTheLastSlotsForCallsOutAndKnownCallers) {
     struct Case {
         std::string what;
         Caller caller;
-        std::vector<Caller> ringing;
-        std::size_t kept;
+        GateCounts counts;
         GateVerdict verdict;
     };
     const Caller flood = viaSwitch("flood");
+    const Caller carol = viaSwitch("carol", true);
     // Two hosts calling directly, each under a new name every time.
     std::vector<Caller> twoHosts;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 6; ++i) {
         twoHosts.push_back(direct("a" + std::to_string(i), "198.51.100.1"));
         twoHosts.push_back(direct("b" + std::to_string(i), "198.51.100.2"));
     }
     const std::vector<Case> cases{
-        {"a first call", flood, {}, 0, GateVerdict::ring},
-        {"a redial while the first rings", flood, ringing(flood, 1), 1, GateVerdict::ring},
-        {"a third ringing from one caller", flood, ringing(flood, 2), 2, GateVerdict::flood},
-        {"another caller through the same switch", viaSwitch("carol"), ringing(flood, 2), 2,
+        {"a first call", flood, {}, GateVerdict::ring},
+        {"a redial while the first rings", flood, ringingIn(ringing(flood, 1)), GateVerdict::ring},
+        {"a third ringing from one caller", flood, ringingIn(ringing(flood, 2)), GateVerdict::caller},
+        {"another caller through the same switch", viaSwitch("dave"), ringingIn(ringing(flood, 2)),
          GateVerdict::ring},
-        {"a new name from a host with seven ringing", direct("a9", "198.51.100.1"), twoHosts, 14,
-         GateVerdict::flood},
-        {"a caller with nothing ringing in a kept slot", viaSwitch("carol"), twoHosts, 14, GateVerdict::ring},
-        {"a caller with one ringing in a kept slot", flood, joined(twoHosts, ringing(flood, 1)), 15,
-         GateVerdict::flood},
-        {"every slot taken", viaSwitch("carol"), {}, 16, GateVerdict::full},
+        {"a new name while six made-up ones ring through the switch", viaSwitch("flood9"),
+         ringingIn(madeUpNames(6)), GateVerdict::source},
+        {"a known caller while they ring", carol, ringingIn(madeUpNames(6)), GateVerdict::ring},
+        {"a new name after ten went unanswered this minute", viaSwitch("flood9"), ringingIn({}, 10),
+         GateVerdict::source},
+        {"a new name after nine", viaSwitch("flood9"), ringingIn({}, 9), GateVerdict::ring},
+        {"a known caller after ten", carol, ringingIn({}, 10), GateVerdict::ring},
+        {"a new name from a host with six ringing", direct("a9", "198.51.100.1"), ringingIn(twoHosts),
+         GateVerdict::source},
+        {"an unknown caller from elsewhere in a slot kept for known callers", viaSwitch("dave"),
+         ringingIn(twoHosts), GateVerdict::kept},
+        {"a known caller in a slot kept for known callers", carol, ringingIn(twoHosts), GateVerdict::ring},
+        {"a known caller in a slot kept for calls out", carol, with(ringingIn(twoHosts), 14, 14),
+         GateVerdict::kept},
+        {"an unknown caller while calls out leave only the known callers' slots", viaSwitch("dave"),
+         with({}, 0, 14), GateVerdict::kept},
+        {"a known caller then", carol, with({}, 0, 14), GateVerdict::ring},
+        {"a known caller with two ringing", carol, ringingIn(ringing(carol, 2)), GateVerdict::caller},
+        {"every slot taken", carol, with({}, 0, 16), GateVerdict::full},
         // The same name from two hosts is two callers.
         {"one name from another host", direct("x", "198.51.100.3"),
-         ringing(Caller{"sip:x@198.51.100.3", "198.51.100.4", false}, 2), 2, GateVerdict::ring},
+         ringingIn(ringing(Caller{"sip:x@198.51.100.3", "198.51.100.4", false}, 2)), GateVerdict::ring},
     };
     for (const Case& each : cases) {
-        EXPECT_EQ(judgeCaller(each.caller, each.ringing, each.kept), each.verdict) << each.what;
+        EXPECT_EQ(judgeCaller(each.caller, each.counts), each.verdict) << each.what;
     }
+}
+
+TEST(CallerGate, CountsARefusalByTheSourceUnlessTheCallerIsKnownOrRefusedForItsOwnCalls) {
+    EXPECT_EQ(refusalKey(viaSwitch("flood"), false), "192.0.2.1");
+    EXPECT_EQ(refusalKey(viaSwitch("flood"), true), "sip:flood@example.com");
+    EXPECT_EQ(refusalKey(viaSwitch("carol", true), false), "sip:carol@example.com");
+    EXPECT_EQ(refusalKey(direct("x", "198.51.100.3"), true), "sip:x@198.51.100.3 from 198.51.100.3");
+}
+
+TEST(UnansweredRings, CountsTheRingsOfASourceWithinTheWindowLessThoseAnswered) {
+    UnansweredRings rings(60s);
+    const auto start = UnansweredRings::Clock::time_point{} + 100s;
+    rings.rang("192.0.2.1", "in-1", start);
+    rings.rang("192.0.2.1", "in-2", start + 10s);
+    rings.rang("198.51.100.1", "in-3", start + 20s);
+    EXPECT_EQ(rings.from("192.0.2.1", start + 30s), 2U);
+    rings.answered("in-2");
+    EXPECT_EQ(rings.from("192.0.2.1", start + 30s), 1U);
+    EXPECT_EQ(rings.from("192.0.2.1", start + 60s), 0U);
+    EXPECT_EQ(rings.from("198.51.100.1", start + 79s), 1U);
+    EXPECT_EQ(rings.from("198.51.100.1", start + 80s), 0U);
+    EXPECT_EQ(rings.from("203.0.113.9", start), 0U);
+}
+
+TEST(KnownCallers, KnowsTheBooksNumbersAndNamesAndTheRecentCallsFarEnds) {
+    KnownCallers known;
+    known.setBook({"+1 555 0100", "carol", "sip:erin@partner.example"});
+    EXPECT_TRUE(known.knows("sip:+15550100@192.0.2.1", true));
+    EXPECT_TRUE(known.knows("sip:+15550100@evil.example", false));
+    EXPECT_TRUE(known.knows("sip:carol@192.0.2.1", true));
+    EXPECT_FALSE(known.knows("sip:carol@evil.example", false));
+    EXPECT_TRUE(known.knows("sip:erin@partner.example", false));
+    EXPECT_FALSE(known.knows("sip:flood1@192.0.2.1", true));
+    EXPECT_FALSE(known.knows("", true));
+
+    known.remember("sip:dave@192.0.2.1");
+    EXPECT_TRUE(known.knows("sip:dave@192.0.2.1", true));
+    // A new book leaves the recent calls known; the old book goes.
+    known.setBook({});
+    EXPECT_TRUE(known.knows("sip:dave@192.0.2.1", true));
+    EXPECT_FALSE(known.knows("sip:carol@192.0.2.1", true));
 }
 
 TEST(RefusalTally, TellsEachCallersFirstRefusalAndSumsUpTheRestWhenTheWindowEnds) {

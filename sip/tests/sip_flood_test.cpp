@@ -76,7 +76,7 @@ protected:
         core::Logger::instance().setLevel(core::LogLevel::debug);
         SipOptions options = testing::loopbackWithoutSound();
         options.noSound = true;
-        options.refusalWindow = 1s;
+        options.refusalWindow = refusalWindow;
         // TCP is tried on the UDP port: one taken for TCP alone (a connection's ephemeral port) would
         // move the TCP listener to another, where the connections of these tests would not reach it.
         options.localPort = testing::freePort();
@@ -137,9 +137,11 @@ protected:
                           [&](const CapturedLog::Line& line) { return line.message.rfind(start, 0) == 0; }));
     }
 
+    // How long the backend's log sums refusals up before it tells them.
+    std::chrono::milliseconds refusalWindow = 1s;
     core::EventLoop loop;
     core::InMemoryCredentialProvider passwords;
-    core::SipTrace trace{2000, 10'000'000};
+    core::SipTrace trace{4000, 20'000'000};
     OutcomeRecorder outcomes;
     std::vector<core::CallInfo> told;
     std::shared_ptr<CapturedLog> log;
@@ -200,6 +202,188 @@ TEST_F(FloodTest, ACallerFloodingThroughTheSwitchLeavesAnotherCallerRinging) {
         loop, [&] { return loggedCount("5 more invitation(s) from " + caller + " refused within 1 s") == 1; },
         3s));
 }
+
+struct MadeUpNames {
+    int perMinute = 0;
+    std::chrono::milliseconds ring{};  // how long each of the flood's calls rings before it gives up
+    std::chrono::seconds length{};
+};
+
+void PrintTo(const MadeUpNames& flood, std::ostream* out) {
+    *out << flood.perMinute << " a minute for " << flood.length.count() << " s";
+}
+
+class MadeUpNamesFlood : public FloodTest, public ::testing::WithParamInterface<MadeUpNames> {
+protected:
+    MadeUpNamesFlood() { refusalWindow = 60s; }
+
+    // A caller through the switch who rings and gives up after a second; whether it rang.
+    bool rings(const std::string& caller) {
+        const std::set<std::string> before = callIdsOf(caller);
+        Sipp sipp;
+        sipp.life = 15s;
+        if (!sipp.launch("uac_flood.xml", {{"CALLER", caller}, {"RING", "1000"}},
+                         testing::RegistrarEnvironment::peer().port)) {
+            return false;
+        }
+        const bool rang = testing::runUntil(
+            loop,
+            [&] {
+                for (const core::CallInfo& call : toldOf(caller)) {
+                    if (before.count(call.id) == 0 && call.state == core::CallState::ringingIn) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            10s);
+        EXPECT_EQ(sipp.wait(15s), 0) << caller << ": " << sipp.output();
+        return rang;
+    }
+
+    // A call placed from here to a far end that answers it, then hung up; whether it was answered.
+    bool placesACall() {
+        Sipp far;
+        far.freeMediaPorts = true;
+        if (!far.launch("uas_answer.xml", {}, 0)) {
+            return false;
+        }
+        const std::string callId = controller->place("a1", "sip:out@127.0.0.1:" + std::to_string(far.port), "out", 0, {}, {});
+        if (callId.empty()) {
+            return false;
+        }
+        const bool answered = testing::runUntil(
+            loop,
+            [&] {
+                const auto calls = controller->calls();
+                return std::any_of(calls.begin(), calls.end(), [&](const core::CallInfo& call) {
+                    return call.id == callId && call.state == core::CallState::active;
+                });
+            },
+            10s);
+        controller->hangUp(callId);
+        EXPECT_EQ(far.wait(10s), 0) << far.output();
+        return answered;
+    }
+
+    // The flood's invitations that reached the backend so far.
+    std::size_t floodInvitations() const {
+        std::size_t count = 0;
+        for (const core::SipMessage& message : trace.messages()) {
+            count += message.direction == core::SipDirection::in && message.text.starts_with("INVITE ") &&
+                             message.text.find("\r\nFrom: <sip:flood") != std::string::npos
+                         ? 1
+                         : 0;
+        }
+        return count;
+    }
+};
+
+// Through the line's switch every caller comes from the switch's address, and a flood that writes a
+// new From into every INVITE is a new caller each time: it rings in the few slots its source may
+// take, as often a minute as they allow, and is refused with 486 before anything rings past that. A
+// caller the phone knows still rings and a call out is still placed throughout, and the history and
+// the log sum the flood up by its source within the minute.
+TEST_P(MadeUpNamesFlood, LeavesKnownCallersRingingAndCallsOutPlacedAndIsSummedUpBySource) {
+    const MadeUpNames& flood = GetParam();
+    const std::uint16_t switchPort = testing::RegistrarEnvironment::peer().port;
+    backend->setKnownCallers({"carol"});
+
+    // Dave is answered once before the flood, and is known from then on.
+    Sipp dave;
+    ASSERT_TRUE(dave.launch("uac_named_answered_then_bye.xml", {{"NAME", "Dave"}, {"USER", "dave"}}, switchPort));
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return !toldOf("dave").empty(); }, 8s))
+        << dave.output();
+    const std::string daveCall = toldOf("dave").front().id;
+    controller->answer(daveCall, core::AnswerMode::holdOthers);
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return toldOf("dave").back().state == core::CallState::active; }, 8s))
+        << dave.output();
+    controller->hangUp(daveCall);
+    ASSERT_EQ(dave.wait(10s), 0) << dave.output();
+
+    const std::size_t loggedBefore = log->lines().size();
+    const std::size_t invitations = static_cast<std::size_t>(flood.perMinute * flood.length.count() / 60);
+    Sipp flooding;
+    flooding.extraArguments = {"-m", std::to_string(invitations), "-r", std::to_string(flood.perMinute),
+                               "-rp", "60000", "-l", "1000"};
+    flooding.life = flood.length + std::chrono::duration_cast<std::chrono::seconds>(flood.ring) + 30s;
+    ASSERT_TRUE(flooding.launch(
+        "uac_flood.xml", {{"CALLER", "flood[call_number]"}, {"RING", std::to_string(flood.ring.count())}},
+        switchPort));
+
+    // Four times while it floods: once a quarter of its invitations have come, a known caller rings
+    // and a call goes out.
+    for (std::size_t quarter = 1; quarter <= 4; ++quarter) {
+        ASSERT_TRUE(testing::runUntil(
+            loop, [&] { return floodInvitations() >= invitations * quarter / 4; }, flood.length + 20s))
+            << floodInvitations() << " of " << invitations << "\n"
+            << flooding.output();
+        EXPECT_TRUE(rings(quarter % 2 == 1 ? "carol" : "dave")) << quarter;
+        EXPECT_TRUE(placesACall()) << quarter;
+    }
+    EXPECT_EQ(flooding.wait(flooding.life), 0) << flooding.output();
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return controller->calls().empty(); }, 10s));
+
+    // Each invitation of the flood rang or was refused with 486 alone; within the minute its source
+    // rang at most ten times, and was kept to six ringing at once.
+    std::size_t rang = 0;
+    std::size_t refused = 0;
+    for (const auto& [callId, codes] : answersSent()) {
+        if (std::find(codes.begin(), codes.end(), 180) != codes.end()) {
+            ++rang;
+        } else if (std::find(codes.begin(), codes.end(), 486) != codes.end()) {
+            ++refused;
+        }
+    }
+    std::set<std::string> floodRang;
+    std::set<std::string> floodRows;
+    for (const core::CallInfo& call : told) {
+        if (!call.remoteUri.starts_with("sip:flood")) {
+            continue;
+        }
+        if (call.state == core::CallState::ringingIn) {
+            floodRang.insert(call.id);
+        } else if (call.state == core::CallState::ended && call.end.reason == core::CallEndReason::tooManyCalls) {
+            floodRows.insert(call.id);
+        }
+    }
+    EXPECT_EQ(floodInvitations(), invitations);
+    EXPECT_GE(floodRang.size(), 1U);
+    EXPECT_LE(floodRang.size(), 10U);
+    // Carol, Dave and the calls out make up the rest of what rang here.
+    EXPECT_EQ(rang, floodRang.size() + 5U);
+    EXPECT_EQ(refused, invitations - floodRang.size());
+
+    // The history keeps ten refused rows of the source and says once that it leaves out the rest; the
+    // backend's log tells the first refusal and sums up the others as one line.
+    EXPECT_EQ(floodRows.size(), std::min<std::size_t>(refused, 10));
+    EXPECT_EQ(loggedCount("refused before it rang: "), floodRows.size());
+    EXPECT_EQ(loggedCount("more than 10 refused calls from callers this phone does not know through 127.0.0.1 "
+                          "within a minute"),
+              refused > 10 ? 1U : 0U);
+    EXPECT_EQ(loggedCount("busy to an invitation from sip:flood"), 1U);
+    // Whatever else the log says grows with the calls that rang (the flood's, the known callers' and
+    // the calls out), not with the invitations: three lines name each of the flood's that rang.
+    std::size_t naming = 0;
+    for (const CapturedLog::Line& line : log->lines()) {
+        naming += line.message.find("flood") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_LE(naming, 3 * floodRang.size() + 2) << naming;
+    const std::size_t logged = log->lines().size() - loggedBefore;
+    EXPECT_LE(logged, 6 * (floodRang.size() + 8) + 16) << logged;
+    // The window's sum is told when it ends, or when the stack stops.
+    backend->stop();
+    EXPECT_EQ(loggedCount(std::to_string(refused - 1) + " more invitation(s) from 127.0.0.1 refused within 60 s"), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floods, MadeUpNamesFlood,
+                         ::testing::Values(MadeUpNames{30, 30s, 50s}, MadeUpNames{200, 1500ms, 30s}),
+                         [](const ::testing::TestParamInfo<MadeUpNames>& info) {
+                             return "At" + std::to_string(info.param.perMinute) + "AMinute";
+                         });
 
 // A TCP connection of the test's own to the backend, over which it asks OPTIONS.
 class OptionsOverTcp {

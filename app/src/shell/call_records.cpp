@@ -100,7 +100,17 @@ void CallRecords::setOnRecorded(core::CallHistorian::RecordedCallback recorded) 
 }
 
 void CallRecords::contactsRead(std::vector<core::Contact> contacts) {
-    engine_.post([book = book_, contacts = std::move(contacts)]() mutable { book->reset(std::move(contacts)); });
+    engine_.post([&engine = engine_, book = book_, contacts = std::move(contacts)]() mutable {
+        // The caller gate keeps its last slots for the callers these and the recent calls name.
+        std::vector<core::CallRecord> recent;
+        if (engine.store) {
+            core::CallLogQuery newest;
+            newest.limit = core::kRecentCallsKnown;
+            (void)engine.store->calls(newest, recent);
+        }
+        engine.backend->setKnownCallers(core::knownCallerAddresses(contacts, recent));
+        book->reset(std::move(contacts));
+    });
 }
 
 void CallRecords::applyWebhooks(const core::WebhookSettings& settings) {

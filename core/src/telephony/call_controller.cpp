@@ -545,22 +545,32 @@ void CallController::finish(const std::string& callId, const CallEndInfo& end) {
 
 void CallController::refused(const IncomingCall& call, CallEndReason reason) {
     const auto now = scheduler_.now();
-    if (refusalsFrom_.size() > kRefusalSourcesKept) {
-        std::erase_if(refusalsFrom_,
-                      [&](const auto& entry) { return now - entry.second.since >= kRefusalWindow; });
-    }
-    // Counted per caller, so that every caller behind one switch leaves a row in every minute.
-    const std::string caller = callerOf(call);
-    RefusalCount& count = refusalsFrom_[caller];
-    if (now - count.since >= kRefusalWindow) {
-        count = {now, 0};
-    }
-    if (++count.told > kRefusalsToldPerMinute) {
-        if (count.told == kRefusalsToldPerMinute + 1) {
+    // Whether the count of the key in the minute still has room for a row; the first refusal past
+    // it says so once.
+    const auto counted = [&](std::map<std::string, RefusalCount, std::less<>>& counts, const std::string& key,
+                             const std::string& from) {
+        if (counts.size() > kRefusalSourcesKept) {
+            std::erase_if(counts, [&](const auto& entry) { return now - entry.second.since >= kRefusalWindow; });
+        }
+        RefusalCount& count = counts[key];
+        if (now - count.since >= kRefusalWindow) {
+            count = {now, 0};
+        }
+        if (++count.told == kRefusalsToldPerMinute + 1) {
             note(LogLevel::warning, call.callId, call.accountId,
-                 "more than " + std::to_string(kRefusalsToldPerMinute) + " refused calls from " + caller +
+                 "more than " + std::to_string(kRefusalsToldPerMinute) + " refused calls from " + from +
                      " within a minute: the rest of them are left out of the history");
         }
+        return count.told <= kRefusalsToldPerMinute;
+    };
+    // Counted per caller, so that every caller behind one switch leaves a row in every minute; and
+    // an unknown caller by its host too, as a caller who writes a new name each time is still one.
+    const std::string caller = callerOf(call);
+    const bool callerHasRoom = counted(refusalsFrom_, caller, caller);
+    const bool sourceHasRoom = call.knownCaller || call.caller.empty() || call.sourceHost.empty() ||
+                               counted(refusalsThrough_, call.sourceHost, "callers this phone does not know through " +
+                                                                               call.sourceHost);
+    if (!callerHasRoom || !sourceHasRoom) {
         return;
     }
     if (call.refusedAs != CallEndReason::none) {

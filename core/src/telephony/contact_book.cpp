@@ -185,6 +185,22 @@ std::string ContactBook::nameFor(std::string_view text, bool ofOwnDomain) const 
     return contact == nullptr ? std::string() : contact->name;
 }
 
+std::vector<std::string> knownCallerAddresses(std::span<const Contact> contacts, std::span<const CallRecord> calls) {
+    std::vector<std::string> addresses;
+    addresses.reserve(contacts.size() + calls.size());
+    for (const Contact& contact : contacts) {
+        if (!contact.number.empty()) {
+            addresses.push_back(contact.number);
+        }
+    }
+    for (const CallRecord& call : calls) {
+        if ((call.answered || call.direction == CallDirection::outgoing) && !call.remoteUri.empty()) {
+            addresses.push_back(call.remoteUri);
+        }
+    }
+    return addresses;
+}
+
 CallInfo asKnown(CallInfo call, const ContactBook& book) {
     const bool ofOwnDomain = call.remoteHost.empty();
     if (call.direction == CallDirection::outgoing && !call.dialed.empty()) {

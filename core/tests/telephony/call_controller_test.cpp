@@ -520,13 +520,16 @@ TEST_F(CallControllerTest, RefusalsBeyondTenAMinuteFromOneSourceAreNotTold) {
 }
 
 // Behind a switch every caller comes from the switch's address: the backend names the caller, and
-// a flood of one leaves the others ringing and leaves each refused caller a row every minute.
+// a flood of one leaves the others ringing and leaves each known refused caller a row every minute;
+// the unknown ones are summed up by the address too.
 TEST_F(CallControllerTest, CallersThroughOneSwitchAreCountedEachByThemselves) {
-    const auto from = [this](const std::string& id, const std::string& caller, CallEndReason refusedAs) {
+    const auto from = [this](const std::string& id, const std::string& caller, CallEndReason refusedAs,
+                             bool known = false) {
         IncomingCall call = incoming(id);
         call.sourceHost = "192.0.2.7";
         call.caller = caller;
         call.refusedAs = refusedAs;
+        call.knownCaller = known;
         backend.observer->onIncomingCall(call);
         return last(id);
     };
@@ -549,10 +552,40 @@ TEST_F(CallControllerTest, CallersThroughOneSwitchAreCountedEachByThemselves) {
     }
     EXPECT_EQ(told.size() - toldBefore, 9u);
     EXPECT_EQ(countLogged("refused before it rang: too many calls from this caller or in all"), 9u);
-    const CallInfo dave = from("dave", "sip:dave@example.com", CallEndReason::tooManyCalls);
+    const CallInfo dave = from("dave", "sip:dave@example.com", CallEndReason::tooManyCalls, true);
     EXPECT_EQ(dave.id, "dave");
     EXPECT_EQ(dave.end, (CallEndInfo{CallEndReason::tooManyCalls, 486, {}}));
     EXPECT_EQ(told.size() - toldBefore, 10u);
+    // The address had its ten unknown callers' rows this minute: erin's is left out, and said once.
+    from("erin", "sip:erin@example.com", CallEndReason::tooManyCalls);
+    from("frank", "sip:frank@example.com", CallEndReason::tooManyCalls);
+    EXPECT_EQ(told.size() - toldBefore, 10u);
+    EXPECT_EQ(countLogged("more than 10 refused calls from callers this phone does not know through 192.0.2.7 "
+                          "within a minute: the rest of them are left out of the history"),
+              1u);
+    // A minute on (the flood's calls ring out meanwhile), the address has room again.
+    scheduler.advance(60s);
+    const std::size_t toldThen = told.size();
+    EXPECT_EQ(from("erin-later", "sip:erin@example.com", CallEndReason::tooManyCalls).end.reason,
+              CallEndReason::tooManyCalls);
+    EXPECT_EQ(told.size() - toldThen, 1u);
+}
+
+// A flood that writes a new name into every invitation through one address is one source: ten
+// rows a minute, however many names.
+TEST_F(CallControllerTest, RefusedCallersOfMadeUpNamesAreSummedUpByTheirAddress) {
+    for (int i = 1; i <= 40; ++i) {
+        IncomingCall call = incoming("flood-" + std::to_string(i));
+        call.sourceHost = "192.0.2.7";
+        call.caller = "sip:flood" + std::to_string(i) + "@192.0.2.7";
+        call.refusedAs = CallEndReason::tooManyCalls;
+        backend.observer->onIncomingCall(call);
+    }
+    EXPECT_EQ(told.size(), 10u);
+    EXPECT_EQ(countLogged("refused before it rang: too many calls from this caller or in all"), 10u);
+    EXPECT_EQ(countLogged("more than 10 refused calls from callers this phone does not know through 192.0.2.7 "
+                          "within a minute: the rest of them are left out of the history"),
+              1u);
 }
 
 TEST_F(CallControllerTest, RingTimeoutSparesAConnectedCall) {

@@ -93,6 +93,28 @@ TEST(ContactProblems, ValidateAndTexts) {
     EXPECT_EQ(toString(static_cast<ContactProblem>(3)), "unknown");
 }
 
+// The caller gate's known callers: the book's numbers, and the far ends of the stored calls answered
+// or placed here; a caller who only rang, or was refused, is known by none of its rows.
+TEST(KnownCallerAddresses, AreTheBooksNumbersAndTheFarEndsOfCallsAnsweredOrPlaced) {
+    const auto row = [](std::string uri, CallDirection direction, bool answered, CallEndReason end) {
+        CallRecord call;
+        call.remoteUri = std::move(uri);
+        call.direction = direction;
+        call.answered = answered;
+        call.endReason = end;
+        return call;
+    };
+    const std::vector<Contact> contacts{contact("Bob", "+1 555 0100"), contact("Nobody", "")};
+    const std::vector<CallRecord> calls{
+        row("sip:carol@pbx.example", CallDirection::incoming, true, CallEndReason::remoteHangup),
+        row("sip:dave@pbx.example", CallDirection::outgoing, false, CallEndReason::busy),
+        row("sip:flood1@pbx.example", CallDirection::incoming, false, CallEndReason::cancelled),
+        row("sip:flood2@pbx.example", CallDirection::incoming, false, CallEndReason::tooManyCalls),
+    };
+    EXPECT_EQ(knownCallerAddresses(contacts, calls),
+              (std::vector<std::string>{"+1 555 0100", "sip:carol@pbx.example", "sip:dave@pbx.example"}));
+}
+
 TEST(ContactBook, FindsByKeyThenByLastSevenDigits) {
     const ContactBook book({contact("Berlin office", "+49 30 1234567"), contact("Desk", "201"),
                             contact("Alice", "Alice")});

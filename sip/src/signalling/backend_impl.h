@@ -286,11 +286,19 @@ struct SipBackend::Impl {
     void hangUpOnStack(const std::string& callId);
     void onInvitation(const struct ::sip_msg* message);
     Caller callerOf(const Line& line, const struct ::sip_msg* message) const;
-    // Answers 486 without ringing first and tells the core; the log tells each caller's first
-    // refusal in a window and sums up the rest (refusalTally).
+    // Answers 486 without ringing first and tells the core; the log tells the first refusal counted
+    // as `countedAs` (refusalKey) in a window and sums up the rest (refusalTally).
     void refuseInvitation(const Line& line, const struct ::sip_msg* message,
-                          const core::IncomingCall& incoming, const std::string& why);
+                          const core::IncomingCall& incoming, const std::string& countedAs,
+                          const std::string& why);
     std::unique_ptr<RefusalTally> refusalTally;
+    // What the gate learns: the callers it knows, and the unknown callers' unanswered rings. The
+    // book given from another thread waits under its lock until the next invitation takes it.
+    KnownCallers knownCallers;
+    UnansweredRings unansweredRings;
+    std::mutex knownLock;
+    std::optional<std::vector<std::string>> knownGiven;
+    void takeKnownCallers();
     struct tmr refusalTimer {};
     // Ends the tallies' windows (refusalTally's and connectionTally's) as they come due.
     void armRefusalTimer();

@@ -1,31 +1,116 @@
 #include "signalling/caller_gate.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tovalin::sip {
 
-GateVerdict judgeCaller(const Caller& caller, const std::vector<Caller>& ringing, std::size_t callsKept,
-                        const CallerLimits& limits) {
-    if (callsKept >= limits.slots) {
+GateVerdict judgeCaller(const Caller& caller, const GateCounts& counts, const CallerLimits& limits) {
+    if (counts.calls >= limits.slots) {
         return GateVerdict::full;
+    }
+    if (counts.invitations >= limits.forInvitations()) {
+        return GateVerdict::kept;
     }
     const std::string key = caller.key();
     const auto sameCaller = static_cast<std::size_t>(std::count_if(
-        ringing.begin(), ringing.end(), [&](const Caller& other) { return other.key() == key; }));
-    // The switch's own address is everyone's: only a host calling directly is counted as one.
-    const auto sameHost = caller.throughTheSwitch
-                              ? std::size_t{0}
-                              : static_cast<std::size_t>(
-                                    std::count_if(ringing.begin(), ringing.end(), [&](const Caller& other) {
-                                        return !other.throughTheSwitch && other.source == caller.source;
-                                    }));
-    if (sameCaller >= limits.ringingPerCaller || sameHost >= limits.ringingPerHost()) {
-        return GateVerdict::flood;
+        counts.ringing.begin(), counts.ringing.end(), [&](const Caller& other) { return other.key() == key; }));
+    if (sameCaller >= limits.ringingPerCaller) {
+        return GateVerdict::caller;
     }
-    if (callsKept + limits.reservedSlots >= limits.slots && (sameCaller > 0 || sameHost > 0)) {
-        return GateVerdict::flood;
+    if (caller.known) {
+        return GateVerdict::ring;
+    }
+    const auto sameSource = static_cast<std::size_t>(
+        std::count_if(counts.ringing.begin(), counts.ringing.end(),
+                      [&](const Caller& other) { return !other.known && other.source == caller.source; }));
+    if (sameSource >= limits.ringingPerSource() || counts.unansweredFromSource >= limits.unansweredPerSource) {
+        return GateVerdict::source;
+    }
+    if (counts.invitations >= limits.forUnknownCallers() || counts.calls + limits.keptForKnownCallers >= limits.slots) {
+        return GateVerdict::kept;
     }
     return GateVerdict::ring;
+}
+
+std::string refusalKey(const Caller& caller, bool forItsOwnCalls) {
+    return caller.known || forItsOwnCalls || caller.source.empty() ? caller.key() : caller.source;
+}
+
+void UnansweredRings::rang(const std::string& source, const std::string& callId, Clock::time_point now) {
+    forgetBefore(now);
+    if (bySource_.size() >= kSourcesKept && bySource_.find(source) == bySource_.end()) {
+        // More sources than are kept: the one whose last ring is oldest goes.
+        const auto oldest = std::min_element(bySource_.begin(), bySource_.end(), [](const auto& one, const auto& two) {
+            return one.second.back().at < two.second.back().at;
+        });
+        bySource_.erase(oldest);
+    }
+    bySource_[source].push_back({now, callId});
+}
+
+void UnansweredRings::answered(const std::string& callId) {
+    for (auto entry = bySource_.begin(); entry != bySource_.end(); ++entry) {
+        std::deque<Ring>& rings = entry->second;
+        const auto found =
+            std::find_if(rings.begin(), rings.end(), [&](const Ring& ring) { return ring.callId == callId; });
+        if (found != rings.end()) {
+            rings.erase(found);
+            if (rings.empty()) {
+                bySource_.erase(entry);
+            }
+            return;
+        }
+    }
+}
+
+std::size_t UnansweredRings::from(const std::string& source, Clock::time_point now) {
+    forgetBefore(now);
+    const auto found = bySource_.find(source);
+    return found == bySource_.end() ? 0 : found->second.size();
+}
+
+void UnansweredRings::forgetBefore(Clock::time_point now) {
+    for (auto entry = bySource_.begin(); entry != bySource_.end();) {
+        std::deque<Ring>& rings = entry->second;
+        while (!rings.empty() && now - rings.front().at >= window_) {
+            rings.pop_front();
+        }
+        entry = rings.empty() ? bySource_.erase(entry) : std::next(entry);
+    }
+}
+
+void KnownCallers::setBook(std::vector<std::string> addresses) {
+    book_ = std::move(addresses);
+    index();
+}
+
+void KnownCallers::remember(const std::string& address) {
+    if (address.empty()) {
+        return;
+    }
+    std::erase(recent_, address);
+    recent_.push_back(address);
+    if (recent_.size() > kRecentKept) {
+        recent_.pop_front();
+    }
+    index();
+}
+
+bool KnownCallers::knows(const std::string& identity, bool ofOwnDomain) const {
+    return !identity.empty() && index_.find(identity, ofOwnDomain) != nullptr;
+}
+
+void KnownCallers::index() {
+    std::vector<core::Contact> entries;
+    entries.reserve(book_.size() + recent_.size());
+    for (const std::string& address : book_) {
+        entries.push_back({.number = address});
+    }
+    for (const std::string& address : recent_) {
+        entries.push_back({.number = address});
+    }
+    index_.reset(std::move(entries));
 }
 
 bool RefusalTally::refused(const std::string& caller, Clock::time_point now) {

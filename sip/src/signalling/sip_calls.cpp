@@ -37,6 +37,24 @@ std::string hostText(const struct sa* where) {
     return buffer;
 }
 
+// Why the gate refused an invitation, as the log tells it.
+std::string gateRefusal(GateVerdict verdict) {
+    switch (verdict) {
+    case GateVerdict::full:
+        return "every call slot is taken";
+    case GateVerdict::caller:
+        return "this caller has calls ringing already";
+    case GateVerdict::source:
+        return "callers this phone does not know ring from there in every slot one source may take, or "
+               "have rung from there unanswered as often as a minute allows";
+    case GateVerdict::kept:
+        return "the last slots are kept for calls out and for callers this phone knows";
+    case GateVerdict::ring:
+        break;
+    }
+    return {};
+}
+
 void noteCall(core::LogLevel level, const std::string& callId, const std::string& lineId,
               const std::string& message) {
     core::Logger::instance().log(level, component, message, {{"call", callId}, {"line", lineId}});
@@ -609,6 +627,9 @@ void SipBackend::Impl::answerOnStack(const std::string& callId, bool deviceWorks
         return;
     }
     call->answered = true;
+    // A caller answered is one the phone knows from now on, and its call was no flood's.
+    unansweredRings.answered(callId);
+    knownCallers.remember(call->caller.identity);
     startMedia(*call);
 }
 
@@ -729,18 +750,21 @@ Caller SipBackend::Impl::callerOf(const Line& line, const struct sip_msg* messag
         for (const std::string& asserted : headerValues(message, SIP_HDR_P_ASSERTED_IDENTITY)) {
             if (const core::SipAddress identity = core::parseSipAddress(asserted); !identity.uri.empty()) {
                 caller.identity = identity.uri;
+                caller.known = knownCallers.knows(caller.identity, true);
                 return caller;
             }
         }
     }
     caller.identity = partyOf(message->from).uri;
+    caller.known = knownCallers.knows(caller.identity, caller.throughTheSwitch);
     return caller;
 }
 
 void SipBackend::Impl::refuseInvitation(const Line& line, const struct sip_msg* message,
-                                        const core::IncomingCall& incoming, const std::string& why) {
+                                        const core::IncomingCall& incoming, const std::string& countedAs,
+                                        const std::string& why) {
     const RefusalTally::Clock::time_point now = RefusalTally::Clock::now();
-    if (refusalTally->refused(incoming.caller, now)) {
+    if (refusalTally->refused(countedAs, now)) {
         noteCall(core::LogLevel::info, incoming.callId, line.accountId,
                  "busy to an invitation from " + incoming.caller + ": " + why);
         armRefusalTimer();
@@ -785,6 +809,7 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
     if (refuseUnusableOffer(*line, message)) {
         return;
     }
+    takeKnownCallers();
     if (takeReplacingInvitation(*line, message)) {
         return;
     }
@@ -806,6 +831,7 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
     incoming.fromOwnUser = core::percentDecoded(core::sipUserPart(far.uri)) == line->config.username;
     incoming.sourceHost = call->caller.source;
     incoming.caller = call->caller.key();
+    incoming.knownCaller = call->caller.known;
     if (const auto referrers = headerValues(message, SIP_HDR_REFERRED_BY); !referrers.empty()) {
         incoming.referredBy = core::parseSipAddress(referrers.front()).uri;
     }
@@ -814,6 +840,8 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
 
     // Refused before anything rings: a 180 first would tell the caller a phone rang.
     std::string why;
+    bool forItsOwnCalls = false;
+    const RefusalTally::Clock::time_point now = RefusalTally::Clock::now();
     if (doNotDisturb.load()) {
         incoming.refusedAs = core::CallEndReason::doNotDisturb;
         why = "do not disturb is on";
@@ -821,28 +849,29 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
         incoming.refusedAs = core::CallEndReason::callWaitingOff;
         why = "call waiting is off and this phone is on a call";
     } else {
-        std::vector<Caller> ringing;
-        std::size_t callsKept = 0;
+        GateCounts counts;
         for (const auto& [id, other] : calls) {
             if (other->ended) {
                 continue;
             }
-            ++callsKept;
-            if (!other->placedHere && !other->answered) {
-                ringing.push_back(other->caller);
+            ++counts.calls;
+            if (!other->placedHere) {
+                ++counts.invitations;
+                if (!other->answered) {
+                    counts.ringing.push_back(other->caller);
+                }
             }
         }
-        const GateVerdict verdict = judgeCaller(call->caller, ringing, callsKept);
+        counts.unansweredFromSource = unansweredRings.from(call->caller.source, now);
+        const GateVerdict verdict = judgeCaller(call->caller, counts);
         if (verdict != GateVerdict::ring) {
             incoming.refusedAs = core::CallEndReason::tooManyCalls;
-            why = verdict == GateVerdict::full
-                      ? "every call slot is taken"
-                      : "this caller has calls ringing already, or the last slots are kept "
-                        "for callers who have none";
+            why = gateRefusal(verdict);
+            forItsOwnCalls = verdict == GateVerdict::caller;
         }
     }
     if (incoming.refusedAs != core::CallEndReason::none) {
-        refuseInvitation(*line, message, incoming, why);
+        refuseInvitation(*line, message, incoming, refusalKey(call->caller, forItsOwnCalls), why);
         return;
     }
     noteCall(core::LogLevel::info, callId, line->accountId, "an invitation arrived, from " + incoming.caller);
@@ -856,6 +885,9 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
             publishIncomingCall(incoming);
             return;
         }
+    }
+    if (!call->caller.known) {
+        unansweredRings.rang(call->caller.source, callId, now);
     }
     Call& kept = *call;
     calls[callId] = std::move(call);
@@ -943,6 +975,9 @@ void SipBackend::placeCall(const std::string& callId, const std::string& account
     const bool deviceWorks = !impl->started || impl->soundDeviceWorks();
     if (!impl->started || !impl->stack.post([impl, callId, accountId, target, deviceWorks] {
             impl->placeOnStack(callId, accountId, target, deviceWorks);
+            if (impl->findCall(callId) != nullptr) {
+                impl->knownCallers.remember(target);
+            }
         })) {
         noteCall(core::LogLevel::warning, callId, accountId, "cannot place it: the SIP stack is still starting");
         impl->publishCallProgress({callId, core::CallStage::disconnected, 0, "no registered account", false,
@@ -975,6 +1010,22 @@ void SipBackend::rejectCall(const std::string& callId, std::int32_t sipCode) {
     Impl* impl = impl_.get();
     if (!impl->stack.post([impl, callId, sipCode] { impl->rejectOnStack(callId, sipCode); })) {
         noteCall(core::LogLevel::warning, callId, "asked to reject a call the stack has not got");
+    }
+}
+
+void SipBackend::setKnownCallers(std::vector<std::string> addresses) {
+    const std::lock_guard lock(impl_->knownLock);
+    impl_->knownGiven = std::move(addresses);
+}
+
+void SipBackend::Impl::takeKnownCallers() {
+    std::optional<std::vector<std::string>> given;
+    {
+        const std::lock_guard lock(knownLock);
+        given.swap(knownGiven);
+    }
+    if (given) {
+        knownCallers.setBook(std::move(*given));
     }
 }
 

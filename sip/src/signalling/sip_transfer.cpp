@@ -460,6 +460,7 @@ bool SipBackend::Impl::takeReplacingInvitation(Line& line, const struct sip_msg*
     incoming.remoteName = far.displayName;
     incoming.sourceHost = source;
     incoming.caller = call->caller.key();
+    incoming.knownCaller = call->caller.known;
     if (const struct sip_hdr* seance = sip_msg_xhdr(message, "X-Seance-Id")) {
         incoming.seanceId = plText(seance->val);
     }

@@ -109,6 +109,10 @@ public:
     // Where call events and the switch's talk and hold orders go; null drops them.
     void setCallObserver(core::ICallBackend::Observer* observer) override;
     core::ICallBackend::Observer* callObserver() const;
+    // The callers the phone already knows (the address book's numbers and addresses, the far ends
+    // of its stored calls), in place of those given before: the last call slots are kept for them
+    // and for the callers answered or called since. Any thread.
+    void setKnownCallers(std::vector<std::string> addresses);
 
     void placeCall(const std::string& callId, const std::string& accountId, const std::string& target) override;
     void noteSeance(const std::string& callId, const std::string& seanceId) override;

@@ -190,8 +190,10 @@ private:
         std::chrono::steady_clock::time_point since;
         int told = 0;
     };
-    // The refused calls told in the current minute, by caller (else the host they came from).
+    // The refused calls told in the current minute, by caller (else the host they came from), and
+    // those of unknown callers by the host they came from.
     std::map<std::string, RefusalCount, std::less<>> refusalsFrom_;
+    std::map<std::string, RefusalCount, std::less<>> refusalsThrough_;
     std::int32_t callCount_ = 0;
 };
 

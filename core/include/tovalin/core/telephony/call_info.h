@@ -153,6 +153,9 @@ struct IncomingCall {
     // Who the caller is, as the caps count callers (the identity the line's switch asserts, else
     // the From address and its source); empty when the backend tells only the source.
     std::string caller;
+    // The caller is one the phone knows (its address book, its recent calls): refusals of unknown
+    // callers are also counted by their source, where a flood of made-up names is one.
+    bool knownCaller = false;
 
     friend bool operator==(const IncomingCall&, const IncomingCall&) = default;
 };

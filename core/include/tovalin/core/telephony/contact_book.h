@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "tovalin/core/telephony/call_history.h"
 #include "tovalin/core/telephony/call_info.h"
 #include "tovalin/core/foundation/store_status.h"
 #include "tovalin/core/foundation/time_texts.h"
@@ -71,6 +73,12 @@ private:
 // The call with its remote name taken from the book when the book knows the far end; a far end
 // of another host than the line's (remoteHost) is known only by a contact of that host.
 CallInfo asKnown(CallInfo call, const ContactBook& book);
+
+// The addresses the phone knows callers by, for the caller gate: every contact's number, and the
+// far end of each stored call answered or placed from here (a flood's missed and refused calls make
+// nobody known). The stored calls read for it are the newest kRecentCallsKnown.
+constexpr std::int32_t kRecentCallsKnown = 200;
+std::vector<std::string> knownCallerAddresses(std::span<const Contact> contacts, std::span<const CallRecord> calls);
 
 // The contact store; the database store implements it.
 class IContactStore {
