@@ -485,7 +485,9 @@ TEST_F(SipBackendTest, ForgettingALineAndStoppingUnregisterAtTheRegistrar) {
     ASSERT_TRUE(registerAndWait(account("a1", "alice", core::SipTransport::udp, registrar->port)).succeeded);
     ASSERT_TRUE(registerAndWait(account("b1", "bob", core::SipTransport::tcp, registrar->port)).succeeded);
     ASSERT_TRUE(registrar->binds("alice", "alice-secret", port));
-    ASSERT_TRUE(registrar->binds("bob", "bob-secret", port));
+    // Over TCP the Contact names the TCP listener, on the UDP port's number unless another program held
+    // that TCP port at the start.
+    ASSERT_TRUE(registrar->bindsAny("bob", "bob-secret"));
 
     backend->forgetAccount("a1");
     const auto unregistered = [&] {
@@ -501,10 +503,10 @@ TEST_F(SipBackendTest, ForgettingALineAndStoppingUnregisterAtTheRegistrar) {
     };
     ASSERT_TRUE(testing::runUntil(loop, unregistered, 5s));
     EXPECT_FALSE(registrar->binds("alice", "alice-secret", port));
-    EXPECT_TRUE(registrar->binds("bob", "bob-secret", port));
+    EXPECT_TRUE(registrar->bindsAny("bob", "bob-secret"));
 
     backend->stop();
-    EXPECT_FALSE(registrar->binds("bob", "bob-secret", port));
+    EXPECT_FALSE(registrar->bindsAny("bob", "bob-secret"));
     // Neither the forgotten line nor the stop told the core anything.
     loop.runFor(200);
     EXPECT_EQ(outcomes.seen.size(), 2U);

@@ -392,12 +392,23 @@ std::string Registrar::bindingsOf(const std::string& user, const std::string& pa
     return answer == std::string::npos ? std::string() : seen.substr(answer);
 }
 
-bool Registrar::binds(const std::string& user, const std::string& password, std::uint16_t contactPort) {
-    return bindingsOf(user, password).find("@127.0.0.1:" + std::to_string(contactPort)) != std::string::npos;
+namespace {
+
+::testing::AssertionResult holds(const std::string& bindings, const std::string& contact) {
+    return (bindings.find(contact) != std::string::npos ? ::testing::AssertionSuccess()
+                                                        : ::testing::AssertionFailure())
+           << "a binding at " << contact << " among what the registrar answered: " << bindings;
 }
 
-bool Registrar::bindsAny(const std::string& user, const std::string& password) {
-    return bindingsOf(user, password).find("@127.0.0.1:") != std::string::npos;
+}  // namespace
+
+::testing::AssertionResult Registrar::binds(const std::string& user, const std::string& password,
+                                            std::uint16_t contactPort) {
+    return holds(bindingsOf(user, password), "@127.0.0.1:" + std::to_string(contactPort));
+}
+
+::testing::AssertionResult Registrar::bindsAny(const std::string& user, const std::string& password) {
+    return holds(bindingsOf(user, password), "@127.0.0.1:");
 }
 
 std::vector<std::string> Registrar::contactsOf(const std::string& user, const std::string& password) {

@@ -77,10 +77,12 @@ public:
     // Ends kamailio (by its pid): every connection it holds closes.
     void stop() { process_.stop(); }
     // Whether the registrar holds a binding of the user whose contact names the port, as a query
-    // REGISTER (SIPp, with the user's password) is answered.
-    bool binds(const std::string& user, const std::string& password, std::uint16_t contactPort);
+    // REGISTER (SIPp, with the user's password) is answered; either way it carries that answer, which
+    // a failed check shows.
+    ::testing::AssertionResult binds(const std::string& user, const std::string& password,
+                                     std::uint16_t contactPort);
     // Whether the registrar holds any binding of the user on 127.0.0.1, whatever its port.
-    bool bindsAny(const std::string& user, const std::string& password);
+    ::testing::AssertionResult bindsAny(const std::string& user, const std::string& password);
     // The user's bound Contacts ("sip:alice@198.18.1.2:5060"), as a query REGISTER is answered.
     std::vector<std::string> contactsOf(const std::string& user, const std::string& password);
     // How many registrations of the user whose contact names the port (0: any) the registrar saved

@@ -1881,6 +1881,73 @@ std::optional<Accessible> theTrayMenu(const AccessibilityBus& bus, const Program
     return menu;
 }
 
+// The sections of the settings window: the entries of the list down its side.
+std::vector<Accessible> settingsSections(const Accessible& window) {
+    std::vector<Accessible> entries;
+    if (window.children.empty()) {
+        return entries;
+    }
+    for (const Accessible& entry : window.children.front().children) {
+        if (entry.role == QStringLiteral("list item") && !entry.children.empty()) {
+            entries.push_back(entry);
+        }
+    }
+    return entries;
+}
+
+// Opens the settings window's section that `which` picks among the list's entries read so far (their
+// place, or none yet), wheeled into view where the list runs past the window, and answers its title and
+// its page once it stands: once its heading names it or, for a page without one, once another page
+// stands where the last one stood, read the same twice.
+std::optional<std::pair<QString, Accessible>> openSettingsSection(
+    const AccessibilityBus& bus, const ProgramRun& phone, const Accessible& settingsWindow,
+    const std::function<std::optional<std::size_t>(const std::vector<Accessible>&)>& which) {
+    std::optional<Accessible> now = readAgain(bus, phone, settingsWindow);
+    if (!now || now->children.empty()) {
+        return std::nullopt;
+    }
+    // The part of the list inside the window: the list may run past its bottom edge.
+    const QRect list = bus.boxOf(now->children.front()).intersected(bus.boxOf(*now));
+    const QStringList before = now->children.size() > 1 ? now->children[1].names() : QStringList();
+    QRect entry;
+    QRect lastEntry;
+    QString title;
+    std::optional<std::size_t> at;
+    // Clicked once the list stands still, as a wheeled list moves on for a while.
+    const bool inView = seen(
+        [&] {
+            now = readAgain(bus, phone, settingsWindow);
+            const std::vector<Accessible> entries = now ? settingsSections(*now) : std::vector<Accessible>{};
+            at = which(entries);
+            lastEntry = std::exchange(entry, at ? bus.boxOf(entries[*at]) : QRect());
+            title = at ? entries[*at].children.front().name : QString();
+            if (!entry.isEmpty() && list.contains(entry)) {
+                return entry == lastEntry;
+            }
+            xdotool("mousemove " + std::to_string(list.center().x()) + " " + std::to_string(list.center().y()) +
+                    (entry.isEmpty() || entry.center().y() > list.center().y() ? " click 5" : " click 4"));
+            return false;
+        },
+        20s);
+    if (!inView) {
+        return std::nullopt;
+    }
+    clickOn(entry);
+    QStringList last;
+    const auto standing = [&](const Accessible& window) {
+        const QStringList shown = window.children.size() > 1 ? window.children[1].names() : QStringList();
+        const bool same = shown == last;
+        last = shown;
+        return shown.contains(title) || (!shown.isEmpty() && shown != before && same);
+    };
+    const std::optional<Accessible> page = readUntil(bus, phone, settingsWindow, standing);
+    if (!page || !(last.contains(title) || (at == 0u && last == before) || last != before)) {
+        ADD_FAILURE() << title.toStdString() << ": " << last.join(QStringLiteral(" | ")).toStdString();
+        return std::nullopt;
+    }
+    return std::make_pair(title, *page);
+}
+
 // The real program as a person meets it in German, and in Russian, named by TOVALIN_LANG alone: the two
 // first-start questions, the phone, every section of the settings, the recordings window and a call's
 // card, ringing and answered, speak the language, as a screen reader reads them and as the language's
@@ -1984,68 +2051,14 @@ TEST(DesktopProgramLanguages, EveryWindowSpeaksTheLanguageTovalinLangNamesAndEng
         settingsWindow = readUntil(bus, phone, *settingsWindow,
                                    [](const Accessible& window) { return !window.children.empty(); });
         ASSERT_TRUE(settingsWindow && !settingsWindow->children.empty());
-        // The sections are the entries of the list down the window's side.
-        const auto sections = [](const Accessible& window) {
-            std::vector<Accessible> entries;
-            for (const Accessible& entry : window.children.front().children) {
-                if (entry.role == QStringLiteral("list item") && !entry.children.empty()) {
-                    entries.push_back(entry);
-                }
-            }
-            return entries;
-        };
-        // Opens the section at that place in the list, wheeled into view where the list runs past the
-        // window, and answers its page once it stands: once its heading names it or, for a page without
-        // one, once another page stands where the last one stood, read the same twice.
-        const auto openSection = [&](std::size_t at) -> std::optional<std::pair<QString, Accessible>> {
+        const auto sections = settingsSections;
+        const auto openSection = [&](std::size_t at) {
             // Above the phone, which a call raises over it.
             xdotool("windowactivate --sync " + std::to_string(leastSettings->id));
-            std::optional<Accessible> now = readAgain(bus, phone, *settingsWindow);
-            if (!now || now->children.empty()) {
-                return std::nullopt;
-            }
-            // The part of the list inside the window: the list may run past its bottom edge.
-            const QRect list = bus.boxOf(now->children.front()).intersected(bus.boxOf(*now));
-            const QStringList before = now->children.size() > 1 ? now->children[1].names() : QStringList();
-            QRect entry;
-            QRect lastEntry;
-            QString title;
-            // Clicked once the list stands still, as a wheeled list moves on for a while.
-            const bool inView = seen(
-                [&] {
-                    now = readAgain(bus, phone, *settingsWindow);
-                    const std::vector<Accessible> entries = now ? sections(*now) : std::vector<Accessible>{};
-                    lastEntry = std::exchange(entry, at < entries.size() ? bus.boxOf(entries[at]) : QRect());
-                    title = at < entries.size() ? entries[at].children.front().name : QString();
-                    if (!entry.isEmpty() && list.contains(entry)) {
-                        return entry == lastEntry;
-                    }
-                    xdotool("mousemove " + std::to_string(list.center().x()) + " " +
-                            std::to_string(list.center().y()) +
-                            (entry.isEmpty() || entry.center().y() > list.center().y() ? " click 5"
-                                                                                       : " click 4"));
-                    return false;
-                },
-                20s);
-            if (!inView) {
-                return std::nullopt;
-            }
-            clickOn(entry);
-            QStringList last;
-            const auto standing = [&](const Accessible& window) {
-                const QStringList shown =
-                    window.children.size() > 1 ? window.children[1].names() : QStringList();
-                const bool same = shown == last;
-                last = shown;
-                return shown.contains(title) || (!shown.isEmpty() && shown != before && same);
-            };
-            const std::optional<Accessible> page = readUntil(bus, phone, *settingsWindow, standing);
-            if (!page || !(last.contains(title) || (at == 0 && last == before) || last != before)) {
-                ADD_FAILURE() << title.toStdString() << ": "
-                              << last.join(QStringLiteral(" | ")).toStdString();
-                return std::nullopt;
-            }
-            return std::make_pair(title, *page);
+            return openSettingsSection(bus, phone, *settingsWindow,
+                                       [at](const std::vector<Accessible>& entries) {
+                                           return at < entries.size() ? std::optional(at) : std::nullopt;
+                                       });
         };
         const std::size_t sectionCount = sections(*settingsWindow).size();
         EXPECT_GE(sectionCount, 10u);
@@ -2789,7 +2802,10 @@ TEST(DesktopProgramWindow,
      WithTheTelephoneOffFromTheStartAThemeIsStoredAndTickingTheTelephoneRegistersTheLine) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     ScreenReader screen;
+    AccessibilityBus bus;
+    ASSERT_TRUE(bus.connected());
     Desktop desktop(Desktop::Screen::x11);
+    desktop.also["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1";
     storeAlicesLine(desktop, inMultipleWindows);
     answerTheFirstStart(desktop);
     {
@@ -2819,15 +2835,26 @@ TEST(DesktopProgramWindow,
         ASSERT_TRUE(opened) << "the settings were not drawn" << desktop.log();
         const std::optional<SettingsOnScreen> settings = theSettingsNow(screen);
         ASSERT_TRUE(settings);
-        // Two turns of the wheel bring Appearance into the short window.
         const auto wheel = [&](SettingsSpot spot, int turns) {
             xdotool("mousemove " + std::to_string(settings->window.x + spot.x) + " " +
                     std::to_string(settings->window.y + spot.y) + " click --repeat " + std::to_string(turns) +
                     " --delay 200 5");
             (void)shootWhenStill(screen, settings->window, "settings-wheeled");
         };
-        wheel(kOverTheSections, 2);
-        ASSERT_TRUE(settings->pressAndSee({80, 173}));
+        // Appearance found in the list as a screen reader finds it, wherever the window opened the list
+        // and however far a loaded machine let a turn of the wheel scroll it.
+        std::optional<Accessible> settingsWindow = standingWindow(
+            bus, phone, [](const Accessible& window) { return window.name == QStringLiteral("Settings"); });
+        ASSERT_TRUE(settingsWindow) << desktop.log();
+        ASSERT_TRUE(openSettingsSection(
+            bus, phone, *settingsWindow,
+            [](const std::vector<Accessible>& entries) -> std::optional<std::size_t> {
+                const auto appearance = std::find_if(entries.begin(), entries.end(), [](const Accessible& entry) {
+                    return entry.children.front().name == QStringLiteral("Appearance");
+                });
+                return appearance == entries.end() ? std::nullopt
+                                                   : std::optional(static_cast<std::size_t>(appearance - entries.begin()));
+            }));
         // The page's first two fields are the language's and the theme's, below the arrangements'
         // drawings: the wheel turns a step at a time until both show, and the theme's is pressed.
         std::vector<std::pair<int, int>> fields;

@@ -7,11 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -25,10 +28,13 @@ class TemporaryFolder {
 public:
     explicit TemporaryFolder(std::string_view prefix = "tovalin-test") {
         std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            // Thrown, so that the test fails here rather than writing into the working directory, which
+            // the tests after it share (a full disk once left files there that failed later runs).
+            throw std::runtime_error("no temporary folder could be made at " + pattern + ": " +
+                                     std::strerror(errno));
         }
-        EXPECT_FALSE(path_.empty()) << "no temporary folder could be made";
+        path_ = pattern;
     }
     ~TemporaryFolder() {
         std::error_code ignored;
