@@ -265,6 +265,39 @@ SettingsCase {
         body.advancedShown = false
     }
 
+    // A button standing at the window's foot takes a press at every row of it: nothing the style
+    // keeps there unseen (a scroll view's horizontal bar) takes the presses first.
+    function test_theButtonAtTheFootTakesAPressAtEveryRow() {
+        around.keyring(AccountsViewModel.Working)
+        const window = bodyShown()
+        const body = window.body
+        around.contributeSection("rows", "telephone", 40, "Buttons", "qrc:/settings-test/contributions/Rows.qml")
+        tryVerify(() => body.sectionKeys.indexOf("rows") >= 0, 5000, "the section arrives")
+        body.section = "rows"
+        const flick = ItemsCalled.under(window.contentItem, "settingsScroller").contentItem
+        // A new card for every row, scrolled so that its Cancel's lowest row is the window's lowest.
+        const cancelAtTheFoot = () => {
+            accounts.addAccount()
+            const cancel = shownCalled(window.contentItem, "cardCancel")
+            frames.waitForNext(window.contentItem)
+            flick.contentY = cancel.mapToItem(flick.contentItem, 0, cancel.height).y - flick.height
+            frames.waitForNext(window.contentItem)
+            return cancel
+        }
+        const first = cancelAtTheFoot()
+        const rows = first.height
+        verify(first.mapToItem(window.contentItem, 0, rows).y > window.contentItem.height - 2, "it stands at the foot")
+        shoot(window, "settings-button-at-the-foot")
+        accounts.cancelEdit()
+        for (let row = 0; row < rows; ++row) {
+            const cancel = cancelAtTheFoot()
+            const top = cancel.mapToItem(window.contentItem, 0, 0)
+            mouseClick(window.contentItem, top.x + cancel.width / 2, top.y + row)
+            tryVerify(() => !accounts.editing, 1000, "a press at row " + row + " of Cancel closes the card")
+        }
+        accounts.cancelEdit()
+    }
+
     // A number in the server settings keeps its name once filled, above it and clear of it, as the
     // picker beside it does.
     function test_accountNumbersKeepTheirNames_data() {
