@@ -109,6 +109,8 @@ RecordingsCase {
         mouseClick(remove)
         const deleting = findChild(body, "deleting")
         tryVerify(() => deleting.opened)
+        // Whose and when: the question stands over the player, which may hold another conversation.
+        compare(findChild(deleting, "deletingWhat").text, "Bob · " + body.stamp(row.entry.startedAtMs))
         shoot("recordings-deleting.png")
         mouseClick(deleting.affirmative)
         tryCompare(recordings, "openId", "", 10000)

@@ -388,7 +388,7 @@ RecordingsWords {
                 body: recordingsBody
                 onRenameAsked: entry => naming.ask(entry)
                 onExcuseAsked: entry => notAConversation.ask(entry)
-                onDeleteAsked: id => deleting.ask(id)
+                onDeleteAsked: (id, whose, when) => deleting.ask(id, whose, when)
             }
         }
 
