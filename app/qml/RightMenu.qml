@@ -21,6 +21,11 @@ Menu {
 
     verticalPadding: 4
     implicitHeight: contentHeight + topPadding + bottomPadding
+    // Never taller than the window it opens in, nor its own window than the screen: what does not fit
+    // scrolls, and the placing keeps the whole menu inside. An owner that holds it shorter still keeps
+    // within this.
+    readonly property real room: away ? apart.height : inWindow ? inWindow.height : implicitHeight
+    height: Math.min(implicitHeight, room)
 
     // Made at the first opening that needs it: a window for every text field and row would cost.
     property Component apartWindow: Component {
@@ -70,8 +75,8 @@ Menu {
     function presentApart(under) {
         const at = under ? under.mapToGlobal(0, under.height) : host.mapToGlobal(pressedAt.x, pressedAt.y)
         const wide = Math.ceil(Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding))
-        const tall = Math.ceil(entriesHeight())
         const on = inWindow.screen
+        const tall = Math.ceil(on ? Math.min(entriesHeight(), on.height) : entriesHeight())
         let x = at.x
         let y = at.y
         if (on) {
