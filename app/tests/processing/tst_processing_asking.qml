@@ -62,6 +62,8 @@ ProcessingCase {
         const job = entries.model.find(row => row.label === prompts.plain.name)
         verify(job !== undefined && job.offered)
         findChild(window.slot, "aiMenu").close()
+        frames.waitForNext(window.contentItem)
+        const aiBefore = ai.mapToItem(null, 0, 0)
         shelf.answer("Lou's summary " + picture)
         const before = asking()
         job.act()
@@ -71,6 +73,9 @@ ProcessingCase {
         tryVerify(() => picker.visible && picker.currentIndex >= 0
                   && window.slot.pickerRows[picker.currentIndex].id === artifacts.openId, 5000, "the picker names the answer")
         verify(shown(findChild(window.slot, "readableActs"), "copyAnswer").visible)
+        // The answer's buttons arrived beside the AI button, which stayed where the pointer left it.
+        frames.waitForNext(window.contentItem)
+        compare(ai.mapToItem(null, 0, 0), aiBefore)
         tryVerify(() => allCalled(panel, "prose").some(label => label.text === "Lou's summary " + picture), 5000)
         shoot(window, "answer-in-the-window")
         // Choosing no answer closes it: the window falls back to what else it reads.
