@@ -261,7 +261,8 @@ TestCase {
         verify(reading.following)
         // A smaller window is no reader's scrolling: the list keeps following once it is shorter.
         const tall = named(reading, "turns").height
-        window.height = 760
+        // Short enough that the six lines overflow it, drawn one a line.
+        window.height = 460
         tryVerify(() => named(reading, "turns").height < tall, 5000, "the list is shorter")
         verify(reading.following, "a resize does not let go of the sound")
         recordings.togglePlay()

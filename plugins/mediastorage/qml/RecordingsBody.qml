@@ -53,11 +53,19 @@ RecordingsWords {
         }
         return Math.max(0, rest - Math.max(0, count - 1) * windowColumn.spacing)
     }
+    // What the library's rows (or the sentence standing in their place) take, and so the least it is
+    // given beside a reading: never more than three rows, and no empty rows kept under a short list.
+    readonly property real libraryNeeds: table.visible ? table.contentHeight
+                                         : Math.max(unavailableSentence.visible ? unavailableSentence.implicitHeight : 0,
+                                                    emptySentence.visible ? emptySentence.implicitHeight : 0)
+    readonly property real libraryLeast: Math.min(libraryFloor, Math.max(1, Math.ceil(libraryNeeds)))
+    // Beside a reading, and until the divider is moved, the library keeps what its rows need up to
+    // three of them and the reading takes the rest: the reading is what was opened.
     readonly property real forTheLibrary: {
         const room = roomForThePair
         const open = conversationPanel.visible
-        const chosen = open && conversationPanel.spread ? (split ? tableHeight : -1) : room
-        return SplitPanes.forTheFirst(room, libraryFloor, open ? conversationPanel.floor : 0, chosen)
+        const chosen = open && conversationPanel.spread ? (split ? tableHeight : libraryLeast) : room
+        return SplitPanes.forTheFirst(room, libraryLeast, open ? conversationPanel.floor : 0, chosen)
     }
     readonly property color faintColour: Qt.rgba(Material.foreground.r, Material.foreground.g,
                                                  Material.foreground.b, 0.14)
@@ -355,6 +363,7 @@ RecordingsWords {
             Layout.minimumHeight: 0
 
             Label {
+                id: unavailableSentence
                 objectName: "unavailableSentence"
                 visible: !recordings.available
                 Layout.fillWidth: true
@@ -368,6 +377,7 @@ RecordingsWords {
                 text: qsTr("The recordings cannot be listed: the database would not open. The phone still records, and the files are where the settings say.")
             }
             Label {
+                id: emptySentence
                 objectName: "emptySentence"
                 visible: recordings.available && recordings.count === 0
                 Layout.fillWidth: true

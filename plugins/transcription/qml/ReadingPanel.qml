@@ -225,44 +225,46 @@ Item {
                         recordings.startPlaying()
                     }
 
+                    // One line a turn where the words fit: when, who and what said side by side, so a
+                    // window of ordinary height reads a stretch of the conversation, not two turns.
                     contentItem: RowLayout {
                         spacing: 8
                         Label {
                             objectName: "stamp"
                             Layout.alignment: Qt.AlignTop
-                            Layout.preferredWidth: 46
+                            Layout.topMargin: 2
+                            Layout.preferredWidth: 40
                             text: Duration.text(turn.line.atMs)
                             textFormat: Text.PlainText
                             font.pixelSize: 11
                             opacity: 0.5
                         }
-                        ColumnLayout {
+                        // Never in the accent colour: that colour means the word being spoken.
+                        Label {
+                            objectName: "who"
+                            Layout.alignment: Qt.AlignTop
+                            Layout.topMargin: 2
+                            Layout.preferredWidth: 128
+                            Layout.maximumWidth: 128
+                            text: turn.line.speaker !== "" ? Words.filled(qsTr("%1 · %2"), [turn.line.who, turn.line.speaker])
+                                                           : turn.line.who
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: 11
+                            font.bold: true
+                            opacity: turn.line.near ? 0.85 : 0.6
+                        }
+                        // escaped styled text: spoken() escapes every slice of the line
+                        Text {
+                            objectName: "words"
                             Layout.alignment: Qt.AlignTop
                             Layout.fillWidth: true
-                            spacing: 1
-                            // Never in the accent colour: that colour means the word being spoken.
-                            Label {
-                                objectName: "who"
-                                Layout.fillWidth: true
-                                text: turn.line.speaker !== "" ? Words.filled(qsTr("%1 · %2"), [turn.line.who, turn.line.speaker])
-                                                               : turn.line.who
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.pixelSize: 11
-                                font.bold: true
-                                opacity: turn.line.near ? 0.85 : 0.6
-                            }
-                            // escaped styled text: spoken() escapes every slice of the line
-                            Text {
-                                objectName: "words"
-                                Layout.fillWidth: true
-                                text: panel.spoken(turn.line, turn.index === transcript.currentLine ? transcript.currentWord : -1,
-                                                   turn.Material.accentColor)
-                                textFormat: Text.StyledText
-                                wrapMode: Text.WordWrap
-                                font.pixelSize: 13
-                                color: turn.Material.foreground
-                            }
+                            text: panel.spoken(turn.line, turn.index === transcript.currentLine ? transcript.currentWord : -1,
+                                               turn.Material.accentColor)
+                            textFormat: Text.StyledText
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: 13
+                            color: turn.Material.foreground
                         }
                     }
 
