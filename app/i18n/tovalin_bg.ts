@@ -3537,6 +3537,33 @@ Starting again makes an empty one in its place: every contact and every call in 
     </message>
 </context>
 <context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Търсене в:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Име на файла:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Тип на файла:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Запази</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>

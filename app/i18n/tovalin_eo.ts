@@ -3537,6 +3537,33 @@ Rekomenci faras malplenan anstataŭ ĝi: ĉiu kontakto kaj ĉiu voko en la histo
     </message>
 </context>
 <context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Serĉi en:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Dosiernomo:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Dosiertipo:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Konservi</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Malfermi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Nuligi</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>

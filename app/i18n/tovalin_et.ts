@@ -3537,6 +3537,33 @@ Otsast alustamine teeb selle asemele tühja: kõik kontaktid ja kõik ajaloo kõ
     </message>
 </context>
 <context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Otsi kaustast:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Faili nimi:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Failitüüp:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvesta</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ava</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>

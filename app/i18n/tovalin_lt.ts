@@ -3551,6 +3551,33 @@ Pradėjus iš naujo jos vietoje sukuriama tuščia: dingsta visi kontaktai ir vi
     </message>
 </context>
 <context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Ieškoti:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Failo vardas:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Failo tipas:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Išsaugoti</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Atverti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>

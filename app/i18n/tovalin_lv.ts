@@ -3555,6 +3555,33 @@ Sākot no jauna, tās vietā tiek izveidota tukša: pazūd visas kontaktpersonas
     </message>
 </context>
 <context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Meklēt:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Faila nosaukums:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Faila tips:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Saglabāt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Atvērt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>

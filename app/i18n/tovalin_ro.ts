@@ -3555,6 +3555,33 @@ Luarea de la capăt creează în locul ei una goală: dispar toate contactele ș
     </message>
 </context>
 <context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Caută în:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Nume fișier:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Tip fișier:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>

@@ -3555,6 +3555,33 @@ Začatím odznova sa na jej mieste vytvorí prázdna: všetky kontakty a všetky
     </message>
 </context>
 <context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Hľadať v:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Názov súboru:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Typ súboru:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otvoriť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>

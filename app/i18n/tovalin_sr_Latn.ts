@@ -3555,6 +3555,33 @@ Početak iz početka pravi praznu bazu na njenom mestu: nestaju svi kontakti i s
     </message>
 </context>
 <context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Traži u:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Ime fajla:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Vrsta fajla:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sačuvaj</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otvori</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>

@@ -29,6 +29,7 @@
 #include "shell_test_support.h"
 #include "support/counting_server.h"
 #include "support/kept_answer.h"
+#include "support/file_dialogs.h"
 #include "support/quick_setup.h"
 #include "support/scripted_service.h"
 #include "support/temporary_folder.h"
@@ -473,6 +474,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
+        context->setContextProperty(QStringLiteral("fileDialogs"), new FileDialogs(engine));
         context->setContextProperty(QStringLiteral("shelf"), shelf_.get());
     }
 
@@ -523,6 +525,6 @@ private:
     std::function<void(const std::string&)> applyPipeline_;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(processing, Setup)
+TOVALIN_QUICK_TEST_MAIN_WITH_WIDGETS(processing, Setup)
 
 #include "setup.moc"

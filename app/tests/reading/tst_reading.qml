@@ -127,21 +127,18 @@ TestCase {
         return null
     }
 
-    // Qt's own save dialog, as a person uses it: the folder, the name typed, the affirmative pressed.
+    // The program's save dialog, as a person uses it: into the folder, looked at, the name typed and
+    // the verb pressed.
     function typeIntoTheDialog(dialog, folder, name) {
-        dialog.currentFolder = folder
-        const field = named(window.Overlay.overlay, "fileNameTextField")
-        verify(field, "the dialog's own name field")
-        field.visible ? mouseClick(field) : field.forceActiveFocus()
-        field.selectAll()
-        field.remove(0, field.text.length)
-        for (const letter of name)
-            field.insert(field.cursorPosition, letter)
-        field.editingFinished()
-        const buttons = find(window.Overlay.overlay, item => typeof item.standardButton === "function"
-                                                           && item.standardButtons !== undefined)
-        verify(buttons, "the dialog's buttons")
-        mouseClick(buttons.standardButton(Dialog.Open) || buttons.standardButton(Dialog.Save))
+        tryVerify(() => dialog.visible, 10000, "the dialog opened")
+        const path = String(folder).replace("file://", "")
+        verify(fileDialogs.makeFolder(path + "/Earlier"))
+        verify(fileDialogs.goTo(path), "into " + path)
+        const seen = fileDialogs.seen(screenshots + "/reading-saving.png")
+        verify(seen.opaque && seen.listed > 0 && seen.modal, JSON.stringify(seen))
+        compare(seen.verb, "Save")
+        verify(fileDialogs.answer(name))
+        tryVerify(() => !dialog.visible, 10000, "the dialog went")
     }
 
     // One of the panel's acts in the window's toolbar.
@@ -313,6 +310,9 @@ TestCase {
         verify(written.indexOf("Morning Ada & co, <b>x</b> here.") >= 0, "the words as written: " + written)
         verify(written.indexOf("00:00:01,100 --> ") >= 0, written)
         compare(reading.savingTrouble, "")
+        tryCompare(reading, "savedTo", "The transcript was saved as " + file + ".")
+        tryVerify(() => allNamed(body, "notice", []).some(notice => notice.text === reading.savedTo && notice.visible),
+                  5000, "said above the views")
 
         // A folder that is not there: nothing is written, and the window says so.
         mouseClick(save)

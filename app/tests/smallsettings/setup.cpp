@@ -35,6 +35,7 @@
 #pragma pop_macro("slots")
 #include "support/counting_server.h"
 #include "support/on_telephone.h"
+#include "support/file_dialogs.h"
 #include "support/quick_setup.h"
 #include "support/short_tone.h"
 
@@ -570,6 +571,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
+        context->setContextProperty(QStringLiteral("fileDialogs"), new FileDialogs(engine));
         context->setContextProperty(QStringLiteral("around"), around_.get());
     }
 
@@ -626,6 +628,6 @@ private:
 
 }  // namespace
 
-QUICK_TEST_MAIN_WITH_SETUP(smallsettings, Setup)
+TOVALIN_QUICK_TEST_MAIN_WITH_WIDGETS(smallsettings, Setup)
 
 #include "setup.moc"

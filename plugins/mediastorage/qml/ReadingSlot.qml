@@ -278,7 +278,10 @@ Item {
                 wrapMode: Text.Wrap
                 font.pixelSize: 12
                 textFormat: Text.PlainText
-                color: modelData.kind === "failure" ? Ink.bad(Material.theme) : Ink.warn(Material.theme)
+                // "done" tells what happened as asked (where a save went), in the ordinary ink.
+                color: modelData.kind === "failure" ? Ink.bad(Material.theme)
+                       : modelData.kind === "done" ? Material.foreground : Ink.warn(Material.theme)
+                opacity: modelData.kind === "done" ? 0.7 : 1
                 text: modelData.text
             }
         }

@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin.Style
-import QtQuick.Dialogs
 import Tovalin
 import Tovalin.ViewModels
 import Tovalin.MediaStorage
@@ -343,8 +342,8 @@ RecordingsWords {
                                       refused > 0)
                 }
                 function onListSaved(path, saved) {
-                    if (!saved)
-                        importNote.report(qsTr("The list could not be written to %1.").arg(path), true)
+                    importNote.report(saved ? qsTr("The list was saved as %1.").arg(path)
+                                            : qsTr("The list could not be written to %1.").arg(path), !saved)
                 }
             }
         }
@@ -421,6 +420,7 @@ RecordingsWords {
             readonly property bool spread: transcriptPanel.visible
             readonly property real floor: (player.drawing ? player.fixedHeight : player.implicitHeight)
                                           + (copyTrouble.visible ? copyTrouble.implicitHeight + conversationBody.spacing : 0)
+                                          + (copySaved.visible ? copySaved.implicitHeight + conversationBody.spacing : 0)
                                           + (transcriptPanel.visible ? transcriptPanel.floor + 2 * conversationBody.spacing + 1 : 0)
 
             visible: recordings.openId !== "" && (recordings.playerShown || recordings.readingShown)
@@ -444,6 +444,27 @@ RecordingsWords {
                         saving.currentFolder = ConversationFiles.folderForSounds()
                         saving.selectedFile = ConversationFiles.fileIn(saving.currentFolder, recordings.exportName)
                         saving.open()
+                    }
+                }
+
+                // Where a copy asked for from the player went, said where it was asked for, until the
+                // next copy or another conversation.
+                Label {
+                    id: copySaved
+                    objectName: "copySaved"
+                    property string savedOf: ""
+                    visible: text !== "" && savedOf === recordings.openId
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    textFormat: Text.PlainText
+                    opacity: 0.7
+                    Connections {
+                        target: recordings
+                        function onExported(path, saved) {
+                            copySaved.savedOf = copyTrouble.askedFor
+                            copySaved.text = saved ? qsTr("The copy was saved as %1.").arg(path) : ""
+                        }
                     }
                 }
 
@@ -505,11 +526,11 @@ RecordingsWords {
         corner: filterRow.libraryActs
     }
 
-    FileDialog {
+    FileChooser {
         id: saving
         objectName: "saving"
         title: qsTr("Save the recording")
-        fileMode: FileDialog.SaveFile
+        fileMode: FileChooser.SaveFile
         nameFilters: [qsTr("Sound files (*.mp3)"), qsTr("All files (*)")]
         onAccepted: {
             copyTrouble.askedFor = recordings.openId

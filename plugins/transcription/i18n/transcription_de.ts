@@ -135,6 +135,10 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Das Gespräch und sein Ton bleiben unberührt. Was der Spracherkenner daraus gemacht hat, wird gelöscht, ebenso seine eigene Antwort neben der Datei.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Das Transkript wurde als %1 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

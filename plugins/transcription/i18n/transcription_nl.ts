@@ -135,6 +135,10 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Het gesprek en zijn geluid blijven onaangeroerd. Wat de spraakherkenner ervan maakte verdwijnt, en ook zijn eigen antwoord naast het bestand.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Het transcript is opgeslagen als %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin.Style
-import QtQuick.Dialogs
 import Tovalin
 import Tovalin.MediaStorage
 
@@ -26,12 +25,15 @@ Item {
     readonly property string openId: transcript.openId
     readonly property bool working: transcript.working
     readonly property string provenance: chosen ? provenanceText() : ""
-    // A save that wrote nothing says so; any other save, or another reading, takes the sentence away.
+    // A save says where it wrote or that it wrote nothing; another save, or another reading, takes
+    // the sentence away.
     property string savingTrouble: ""
+    property string savedTo: ""
     readonly property var notices: [
         { text: transcript.failure, kind: "failure" },
         { text: transcript.notice, kind: "notice" },
-        { text: savingTrouble, kind: "notice" }
+        { text: savingTrouble, kind: "notice" },
+        { text: savedTo, kind: "done" }
     ]
     readonly property int jobRank: 10
     readonly property string jobsTitle: { void Qt.uiLanguage; return qsTr("Transcription") }
@@ -50,7 +52,10 @@ Item {
     property Component acts: panelActs
 
     onPlayheadChanged: transcript.setPosition(Math.round(playhead))
-    onOpenIdChanged: savingTrouble = ""
+    onOpenIdChanged: {
+        savingTrouble = ""
+        savedTo = ""
+    }
 
     function open(id) {
         // Another readable's row: the transcript stays on the reading it was on.
@@ -115,6 +120,7 @@ Item {
         savingTranscript.selectedFile = ConversationFiles.fileIn(savingTranscript.currentFolder,
                                                                  transcript.exportName(format))
         savingTrouble = ""
+        savedTo = ""
         savingTranscript.open()
     }
 
@@ -146,6 +152,7 @@ Item {
         function onSaved(path, ok) {
             panel.savingTrouble = ok ? ""
                                      : qsTr("The transcript was not saved: %1 could not be written.").arg(path)
+            panel.savedTo = ok ? qsTr("The transcript was saved as %1.").arg(path) : ""
         }
     }
 
@@ -413,13 +420,13 @@ Item {
         }
     }
 
-    FileDialog {
+    FileChooser {
         id: savingTranscript
         objectName: "savingTranscript"
         property int chosenFormat: 0
         property bool usedBefore: false
         title: qsTr("Save the transcript")
-        fileMode: FileDialog.SaveFile
+        fileMode: FileChooser.SaveFile
         nameFilters: [qsTr("Text files (*.txt)"), qsTr("Subtitles (*.srt *.vtt)"), qsTr("Data files (*.json)"),
                       qsTr("All files (*)")]
         onAccepted: panel.saveTo(selectedFile)
