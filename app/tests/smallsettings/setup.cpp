@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -22,8 +23,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QTest>
 #include <QtQuickTest>
 
 // The SIP library's conference bridge names a member "slots", which Qt's keyword would swallow.
@@ -102,8 +103,9 @@ public:
             for (const auto& [name, value] : request.params) {
                 query += (query.empty() ? "?" : "&") + name + "=" + value;
             }
-            heard_.push_back({request.method, target + query, request.body, request.get_header_value("X-Hook-Key")});
-            response.status = 200;
+            heard_.push_back(
+                {request.method, target + query, request.body, request.get_header_value("X-Hook-Key")});
+            response.status = status_;
         };
         server.routes().Post("/hook", keep);
         server.routes().Get("/pop", keep);
@@ -120,12 +122,15 @@ public:
         const std::lock_guard lock(mutex_);
         heard_.clear();
     }
+    // What it answers every request with from now on.
+    void answerWith(int status) { status_ = status; }
 
     tovalin::http::testing::TestServer server;
 
 private:
     mutable std::mutex mutex_;
     std::vector<Heard> heard_;
+    std::atomic<int> status_ = 200;
 };
 
 // What the tests ask of the telephone, the keyring, the local API and the webhook receiver.
@@ -334,6 +339,7 @@ public:
         return list;
     }
     Q_INVOKABLE void forgetHeard() { receiver_.forget(); }
+    Q_INVOKABLE void receiverAnswers(int status) { receiver_.answerWith(status); }
 
     // The log file the settings' sink writes, as it stands.
     // Bytes written to the end of the phone's log behind the view model's back.

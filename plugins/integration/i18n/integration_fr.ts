@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Le trousseau est verrouillé : la valeur de l’en-tête conservée pour l’ancienne adresse ne peut pas encore être effacée. Les événements continuent d’aller à l’ancienne adresse jusqu’à ce qu’elle puisse l’être.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Remis : le destinataire a répondu %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Non remis : le destinataire a répondu %1. Vérifiez l’adresse et l’en-tête qu’il attend.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Non remis : personne n’a répondu à cette adresse. Vérifiez-la, et que le destinataire est en marche.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>L’événement de test n’a pas été envoyé. Vérifiez l’adresse ci-dessus.</translation>
+    </message>
 </context>
 </TS>
