@@ -3500,6 +3500,22 @@ Repartir de zéro en crée une vide à sa place&#xa0;: tous les contacts et tous
         <source>answer</source>
         <translation>réponse</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Le modèle de langage</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 a répondu, mais pas sous la forme que demande ce prompt. Choisissez un modèle capable de répondre en JSON, dans Paramètres → Traitement.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Ce qui est revenu de %1 n’était pas une réponse de modèle de langage : son adresse mène peut-être ailleurs. Vérifiez l’adresse dans Paramètres → Traitement ; pour la plupart des services, elle se termine par /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 n’a pas répondu : %2. Vérifiez son adresse, sa clé et son modèle dans Paramètres → Traitement.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3540,15 +3556,15 @@ Repartir de zéro en crée une vide à sa place&#xa0;: tous les contacts et tous
     <name>tovalin::ui::FileChooser</name>
     <message>
         <source>Look in:</source>
-        <translation>Regarder dans :</translation>
+        <translation>Regarder dans&#xa0;:</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation>Nom du fichier :</translation>
+        <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation>Type de fichier :</translation>
+        <translation>Type de fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3944,6 +3960,14 @@ Repartir de zéro en crée une vide à sa place&#xa0;: tous les contacts et tous
     <message>
         <source>Everybody</source>
         <translation>Tout le monde</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Le moteur de reconnaissance</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 n’a pas pu transcrire cette conversation : %2. Vérifiez son adresse, sa clé et son modèle dans Paramètres → Transcription.</translation>
     </message>
 </context>
 </TS>

@@ -3518,6 +3518,22 @@ Sākot no jauna, tās vietā tiek izveidota tukša: pazūd visas kontaktpersonas
         <source>answer</source>
         <translation>atbilde</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Valodas modelis</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 atbildēja, bet ne tādā veidā, kā prasa šī uzvedne. Sadaļā „Iestatījumi“ → „Apstrāde“ izvēlieties modeli, kas prot atbildēt JSON formātā.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Tas, kas atnāca no %1, nebija valodas modeļa atbilde: tā adrese, iespējams, ved citur. Pārbaudiet adresi sadaļā „Iestatījumi“ → „Apstrāde“; vairumam pakalpojumu tā beidzas ar /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 neatbildēja: %2. Pārbaudiet tā adresi, atslēgu un modeli sadaļā „Iestatījumi“ → „Apstrāde“.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3966,6 +3982,14 @@ Sākot no jauna, tās vietā tiek izveidota tukša: pazūd visas kontaktpersonas
     <message>
         <source>Everybody</source>
         <translation>Visi</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Atpazinējs</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 nevarēja atšifrēt šo sarunu: %2. Pārbaudiet tā adresi, atslēgu un modeli sadaļā „Iestatījumi“ → „Atšifrēšana“.</translation>
     </message>
 </context>
 </TS>

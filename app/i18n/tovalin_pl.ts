@@ -3518,6 +3518,22 @@ Rozpoczęcie od nowa tworzy w jej miejsce pustą bazę: znikają wszystkie konta
         <source>answer</source>
         <translation>odpowiedź</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Model językowy</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 odpowiedział, ale nie w formie, o którą prosi ten prompt. Wybierz model, który potrafi odpowiadać w JSON, w Ustawienia → Przetwarzanie.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>To, co wróciło z %1, nie było odpowiedzią modelu językowego: jego adres prowadzi być może gdzie indziej. Sprawdź adres w Ustawienia → Przetwarzanie; w większości usług kończy się on na /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 nie odpowiedział: %2. Sprawdź jego adres, klucz i model w Ustawienia → Przetwarzanie.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3966,6 +3982,14 @@ Rozpoczęcie od nowa tworzy w jej miejsce pustą bazę: znikają wszystkie konta
     <message>
         <source>Everybody</source>
         <translation>Wszyscy</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Silnik rozpoznawania</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 nie zdołał przetranskrybować tej rozmowy: %2. Sprawdź jego adres, klucz i model w Ustawienia → Transkrypcja.</translation>
     </message>
 </context>
 </TS>

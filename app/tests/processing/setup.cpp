@@ -210,6 +210,8 @@ public:
     }
     Q_INVOKABLE void letGo() { model_.release(); }
     Q_INVOKABLE void refuse(int status) { model_.reply(status, R"({"error":{"message":"the model is resting"}})"); }
+    // The next answer exactly as given: a status and a body.
+    Q_INVOKABLE void answerRaw(int status, const QString& body) { model_.reply(status, body.toStdString()); }
 
     Q_INVOKABLE int asked() const { return static_cast<int>(model_.arrived().size()); }
     // What the model was last sent, whole.

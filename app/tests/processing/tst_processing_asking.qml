@@ -196,6 +196,32 @@ ProcessingCase {
         shoot(window, "answer-failed")
     }
 
+    // A service's failure says which model failed, what failed and what to look at: a key refused, a
+    // page that is no model's answer, an answer in another shape than asked.
+    function test_a_failed_answer_says_which_model_what_failed_and_what_to_check_data() {
+        return [
+            { tag: "a key refused", status: 401, body: "{\"error\":{\"message\":\"Incorrect API key provided.\"}}",
+              wanted: "%1 did not answer: Incorrect API key provided. Check its address, its key and its model under Settings → Processing." },
+            { tag: "not a model's answer", status: 200, body: "<html><body>Welcome</body></html>",
+              wanted: "What came back from %1 was not a language model's answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1." },
+            { tag: "another shape", answer: "Just a few words, no score.", shape: true,
+              wanted: "%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing." },
+        ]
+    }
+    function test_a_failed_answer_says_which_model_what_failed_and_what_to_check(data) {
+        const window = readingPanel()
+        const panel = window.panel
+        conversation("Kit")
+        if (data.answer !== undefined)
+            shelf.answer(data.answer)
+        else
+            shelf.answerRaw(data.status, data.body)
+        answered(ask(panel, data.shape ? prompts.score.name : prompts.plain.name))
+        tryVerify(() => artifacts.failure !== "", 10000)
+        compare(artifacts.failure, data.wanted.replace("%1", artifacts.madeBy))
+        compare(shown(panel, "answerStatus").text, artifacts.failure)
+    }
+
     function test_the_ai_menu_says_why_nothing_can_run() {
         const window = readingPanel()
         const panel = window.panel

@@ -217,7 +217,8 @@ TestCase {
         const reading = opened(id)
         const nothing = named(reading, "nothingYet")
         verify(nothing.visible)
-        compare(nothing.text, "This conversation has not been transcribed. Set up a recogniser in the settings, then press Transcribe.")
+        // With a recogniser set up, nothing more to set up: only the press.
+        tryCompare(nothing, "text", "This conversation has not been transcribed yet. Press Transcribe to have it written down.")
         const first = named(body, "firstAsk")
         tryVerify(() => first.enabled)
         shoot("reading-nothing-yet.png")
@@ -571,6 +572,10 @@ TestCase {
         tryVerify(() => transcript.choices.length === 1 && transcript.choices[0].failed, 60000,
                   "the failure was kept: " + stateOfTheTranscript())
         tryVerify(() => transcript.failure !== "", 10000)
+        // Which recogniser, what failed, what to look at.
+        verify(transcript.failure.startsWith("Loopback could not transcribe this conversation: "), transcript.failure)
+        verify(transcript.failure.endsWith(". Check its address, its key and its model under Settings → Transcription."),
+               transcript.failure)
         compare(reading.entries[0].failed, true)
         const said = allNamed(body, "notice", []).map(notice => notice.text)
         verify(said.indexOf(transcript.failure) >= 0, "the failure above the views: " + said)

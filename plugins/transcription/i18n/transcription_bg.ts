@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Транскрипцията беше запазена като %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Този разговор още не е транскрибиран. Натиснете „Транскрибирай“, за да бъде записан.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Přepis byl uložen jako %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Tento rozhovor zatím nebyl přepsán. Stiskněte Přepsat a nechte ho sepsat.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Transskriptionen blev gemt som %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Denne samtale er endnu ikke blevet transskriberet. Tryk på Transskribér for at få den skrevet ned.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Das Transkript wurde als %1 gespeichert.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Dieses Gespräch wurde noch nicht transkribiert. Drücken Sie „Transkribieren“, um es niederschreiben zu lassen.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

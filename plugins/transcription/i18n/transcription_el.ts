@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Η μεταγραφή αποθηκεύτηκε ως %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Αυτή η συνομιλία δεν έχει μεταγραφεί ακόμη. Πατήστε «Μεταγραφή» για να γραφτεί.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>La transskribo estis konservita kiel %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Ĉi tiu konversacio ankoraŭ ne estis transskribita. Premu „Transskribi“ por skribigi ĝin.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>La transcripción se guardó como %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Esta conversación aún no se ha transcrito. Pulse «Transcribir» para que se ponga por escrito.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

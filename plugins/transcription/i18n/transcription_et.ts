@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Transkriptsioon salvestati faili %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Seda vestlust pole veel transkribeeritud. Vajutage „Transkribeeri“, et see kirja panna.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

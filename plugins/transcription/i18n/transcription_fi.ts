@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Litteraatti tallennettiin tiedostoon %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Tätä keskustelua ei ole vielä litteroitu. Paina Litteroi, niin se kirjoitetaan auki.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

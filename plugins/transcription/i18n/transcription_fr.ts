@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>La transcription a été sauvegardée sous %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Cette conversation n’a pas encore été transcrite. Appuyez sur « Transcrire » pour la faire mettre par écrit.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Transkript je spremljen kao %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Ovaj razgovor još nije transkribiran. Pritisnite Transkribiraj da se zapiše.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

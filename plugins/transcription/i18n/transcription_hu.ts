@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Az átirat mentve: %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Ez a beszélgetés még nincs átírva. Nyomja meg az Átírás gombot, hogy leírásra kerüljön.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Transkrip disimpan sebagai %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Percakapan ini belum ditranskripsi. Tekan Transkripsikan untuk menuliskannya.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>La trascrizione è stata salvata come %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Questa conversazione non è ancora stata trascritta. Premi Trascrivi per metterla per iscritto.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

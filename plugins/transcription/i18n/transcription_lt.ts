@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Transkripcija išsaugota kaip %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Šis pokalbis dar netranskribuotas. Paspauskite „Transkribuoti“, kad jis būtų užrašytas.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

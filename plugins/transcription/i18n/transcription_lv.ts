@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Atšifrējums tika saglabāts failā %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Šī saruna vēl nav atšifrēta. Nospiediet „Atšifrēt“, lai to pierakstītu.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

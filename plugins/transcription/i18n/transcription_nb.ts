@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Transkripsjonen ble lagret som %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Denne samtalen er ikke transkribert ennå. Trykk på Transkriber for å få den skrevet ned.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

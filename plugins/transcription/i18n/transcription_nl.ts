@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Het transcript is opgeslagen als %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Dit gesprek is nog niet getranscribeerd. Druk op Transcriberen om het te laten uitschrijven.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

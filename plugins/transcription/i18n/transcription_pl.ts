@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Transkrypcja została zapisana jako %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Ta rozmowa nie została jeszcze przetranskrybowana. Naciśnij Transkrybuj, aby ją spisać.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>A transcrição foi guardada como %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Esta conversa ainda não foi transcrita. Clique em “Transcrever” para a passar a escrito.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Transcrierea a fost salvată ca %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Această conversație nu a fost încă transcrisă. Apăsați Transcrie pentru a o pune în scris.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

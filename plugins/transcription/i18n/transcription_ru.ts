@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Расшифровка сохранена: %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Этот разговор ещё не расшифрован. Нажмите «Расшифровать», чтобы получить его текст.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

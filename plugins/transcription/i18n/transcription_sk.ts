@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Prepis sa uložil ako %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Tento rozhovor ešte nebol prepísaný. Stlačte Prepísať a nechajte ho spísať.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Prepis je bil shranjen kot %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Ta pogovor še ni prepisan. Pritisnite Prepiši, da se zapiše.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Транскрипт је сачуван као %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Овај разговор још није транскрибован. Притисните „Транскрибуј“ да би био записан.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

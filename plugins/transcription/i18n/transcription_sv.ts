@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Transkriptionen sparades som %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Den här konversationen har inte transkriberats än. Tryck på Transkribera för att få den nedskriven.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Döküm %1 olarak kaydedildi.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Bu görüşmenin dökümü henüz çıkarılmadı. Yazıya geçirilmesi için Dökümünü çıkar düğmesine basın.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

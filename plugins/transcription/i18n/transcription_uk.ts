@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Розшифровку збережено як %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Цю розмову ще не розшифровано. Натисніть «Розшифрувати», щоб отримати її текст.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

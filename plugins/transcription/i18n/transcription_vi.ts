@@ -139,6 +139,10 @@
         <source>The transcript was saved as %1.</source>
         <translation>Bản chép lời đã được lưu thành %1.</translation>
     </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Cuộc hội thoại này chưa được chép lời. Nhấn Chép lời để ghi nó thành văn bản.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -165,7 +165,8 @@ Item {
             Layout.fillWidth: true
             visible: !transcript.available && transcript.failure.length === 0
             text: transcript.working ? qsTr("Listening to it…")
-                                     : qsTr("This conversation has not been transcribed. Set up a recogniser in the settings, then press Transcribe.")
+                  : providers.usable.length > 0 ? qsTr("This conversation has not been transcribed yet. Press Transcribe to have it written down.")
+                  : qsTr("This conversation has not been transcribed. Set up a recogniser in the settings, then press Transcribe.")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: 12
