@@ -235,6 +235,15 @@ SettingsCase {
         const note = ItemsCalled.under(window.contentItem, "secretNote")
         compare(note.text, "It is kept in this computer's keyring, never in a settings file.")
         compare(note.opacity, 0.6)
+        // Under the password it speaks of, above the server address.
+        const passwordBox = ItemsCalled.under(window.contentItem, "accountPassword")
+        const domainBox = ItemsCalled.under(window.contentItem, "accountDomain")
+        frames.waitForNext(window.contentItem)
+        const noteAt = note.mapToItem(null, 0, 0)
+        const passwordAt = passwordBox.mapToItem(null, 0, 0)
+        compare(noteAt.x, passwordAt.x)
+        verify(noteAt.y >= passwordAt.y + passwordBox.height, "under the password")
+        verify(noteAt.y + note.height <= domainBox.mapToItem(null, 0, 0).y, "above the server address")
         around.keyring(AccountsViewModel.Locked)
         compare(note.text, "Your system keyring is locked, so it cannot be saved. Unlock it and try again.")
         compare(note.opacity, 1.0)
@@ -276,12 +285,20 @@ SettingsCase {
         body.section = "rows"
         const flick = ItemsCalled.under(window.contentItem, "settingsScroller").contentItem
         // A new card for every row, scrolled so that its Cancel's lowest row is the window's lowest.
+        // The page brings a new card's first field into view by itself, a moment after it opens: the
+        // scroll is asked for again until the button has stood still for a few frames.
         const cancelAtTheFoot = () => {
             accounts.addAccount()
             const cancel = shownCalled(window.contentItem, "cardCancel")
-            frames.waitForNext(window.contentItem)
-            flick.contentY = cancel.mapToItem(flick.contentItem, 0, cancel.height).y - flick.height
-            frames.waitForNext(window.contentItem)
+            let still = 0
+            let last = -1
+            for (let turn = 0; turn < 100 && still < 3; ++turn) {
+                flick.contentY = cancel.mapToItem(flick.contentItem, 0, cancel.height).y - flick.height
+                frames.waitForNext(window.contentItem)
+                const now = cancel.mapToItem(window.contentItem, 0, 0).y
+                still = now === last ? still + 1 : 0
+                last = now
+            }
             return cancel
         }
         const first = cancelAtTheFoot()
