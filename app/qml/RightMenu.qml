@@ -20,7 +20,10 @@ Menu {
     property Item home: null
 
     verticalPadding: 4
-    implicitHeight: contentHeight + topPadding + bottomPadding
+    // Measured from the entries as it opens: the list lays them out only after, and a menu placed at
+    // the height it had before them ran off the foot of its window.
+    property real entriesTall: 0
+    implicitHeight: Math.max(contentHeight + topPadding + bottomPadding, entriesTall)
     // Never taller than the window it opens in, nor its own window than the screen: what does not fit
     // scrolls, and the placing keeps the whole menu inside. An owner that holds it shorter still keeps
     // within this.
@@ -61,6 +64,10 @@ Menu {
 
     function present(under) {
         fitToEntries()
+        entriesTall = entriesHeight()
+        // Opened again it starts at its first entry, wherever the wheel left it.
+        if (contentItem && typeof contentItem.positionViewAtBeginning === "function")
+            contentItem.positionViewAtBeginning()
         OneMenu.opening(menu)
         if (inWindow && inWindow.height < entriesHeight()) {
             presentApart(under)
