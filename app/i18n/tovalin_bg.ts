@@ -3500,6 +3500,22 @@ Starting again makes an empty one in its place: every contact and every call in 
         <source>answer</source>
         <translation>отговор</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Езиковият модел</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 отговори, но не във вида, който този промпт изисква. Изберете модел, който може да отговаря в JSON, в „Настройки → Обработка“.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Върнатото от %1 не беше отговор на езиков модел: адресът може би води другаде. Проверете адреса в „Настройки → Обработка“; при повечето услуги завършва на /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 не отговори: %2. Проверете адреса, ключа и модела му в „Настройки → Обработка“.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3534,6 +3550,33 @@ Starting again makes an empty one in its place: every contact and every call in 
     <message>
         <source>, and </source>
         <translation> и </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Търсене в:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Име на файла:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Тип на файла:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Запази</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
     </message>
 </context>
 <context>
@@ -3917,6 +3960,14 @@ Starting again makes an empty one in its place: every contact and every call in 
     <message>
         <source>Everybody</source>
         <translation>Всички</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Разпознавателят</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 не успя да транскрибира този разговор: %2. Проверете адреса, ключа и модела му в „Настройки → Транскрипция“.</translation>
     </message>
 </context>
 </TS>

@@ -3518,6 +3518,22 @@ Začít znovu znamená vytvořit na jejím místě prázdnou: všechny kontakty 
         <source>answer</source>
         <translation>odpověď</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Jazykový model</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 odpověděl, ale ne v podobě, kterou tento prompt žádá. Zvolte model, který umí odpovídat v JSON, v Nastavení → Zpracování.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>To, co se vrátilo z %1, nebyla odpověď jazykového modelu: jeho adresa možná vede jinam. Zkontrolujte adresu v Nastavení → Zpracování; u většiny služeb končí na /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 neodpověděl: %2. Zkontrolujte jeho adresu, klíč a model v Nastavení → Zpracování.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3552,6 +3568,33 @@ Začít znovu znamená vytvořit na jejím místě prázdnou: všechny kontakty 
     <message>
         <source>, and </source>
         <translation> a </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Hledat v:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Název souboru:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Typ souboru:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -3939,6 +3982,14 @@ Začít znovu znamená vytvořit na jejím místě prázdnou: všechny kontakty 
     <message>
         <source>Everybody</source>
         <translation>Všichni</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Rozpoznávač</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 nedokázal přepsat tento rozhovor: %2. Zkontrolujte jeho adresu, klíč a model v Nastavení → Přepis.</translation>
     </message>
 </context>
 </TS>

@@ -3500,6 +3500,22 @@ At starte forfra laver en tom database i stedet: alle kontakter og alle opkald i
         <source>answer</source>
         <translation>svar</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Sprogmodellen</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 svarede, men ikke i den form, denne prompt beder om. Vælg en model, der kan svare i JSON, under Indstillinger → Behandling.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Det, der kom tilbage fra %1, var ikke et svar fra en sprogmodel: adressen fører måske et andet sted hen. Kontrollér adressen under Indstillinger → Behandling; for de fleste tjenester ender den på /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 svarede ikke: %2. Kontrollér dens adresse, nøgle og model under Indstillinger → Behandling.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3534,6 +3550,33 @@ At starte forfra laver en tom database i stedet: alle kontakter og alle opkald i
     <message>
         <source>, and </source>
         <translation>, og </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Kig i:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Filnavn:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Filtype:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbn</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
@@ -3917,6 +3960,14 @@ At starte forfra laver en tom database i stedet: alle kontakter og alle opkald i
     <message>
         <source>Everybody</source>
         <translation>Alle</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Talegenkenderen</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 kunne ikke transskribere denne samtale: %2. Kontrollér dens adresse, nøgle og model under Indstillinger → Transskription.</translation>
     </message>
 </context>
 </TS>

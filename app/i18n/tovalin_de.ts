@@ -3500,6 +3500,22 @@ Beim Neubeginn wird an ihrer Stelle eine leere angelegt: Alle Kontakte und alle 
         <source>answer</source>
         <translation>Antwort</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Das Sprachmodell</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 hat geantwortet, aber nicht in der Form, die dieser Prompt verlangt. Wählen Sie unter „Einstellungen → Verarbeitung“ ein Modell, das in JSON antworten kann.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Was von %1 zurückkam, war keine Antwort eines Sprachmodells: Die Adresse führt womöglich anderswohin. Prüfen Sie die Adresse unter „Einstellungen → Verarbeitung“; bei den meisten Diensten endet sie auf /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 hat nicht geantwortet: %2. Prüfen Sie Adresse, Schlüssel und Modell unter „Einstellungen → Verarbeitung“.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3534,6 +3550,33 @@ Beim Neubeginn wird an ihrer Stelle eine leere angelegt: Alle Kontakte und alle 
     <message>
         <source>, and </source>
         <translation> und </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3917,6 +3960,14 @@ Beim Neubeginn wird an ihrer Stelle eine leere angelegt: Alle Kontakte und alle 
     <message>
         <source>Everybody</source>
         <translation>Alle</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Der Spracherkenner</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 konnte dieses Gespräch nicht transkribieren: %2. Prüfen Sie Adresse, Schlüssel und Modell unter „Einstellungen → Transkription“.</translation>
     </message>
 </context>
 </TS>

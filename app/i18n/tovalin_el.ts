@@ -3500,6 +3500,22 @@ Starting again makes an empty one in its place: every contact and every call in 
         <source>answer</source>
         <translation>απόκριση</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Το γλωσσικό μοντέλο</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>Το %1 απάντησε, αλλά όχι στη μορφή που ζητά αυτή η προτροπή. Επιλέξτε ένα μοντέλο που μπορεί να απαντά σε JSON, στις Ρυθμίσεις → Επεξεργασία.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Ό,τι επέστρεψε από το %1 δεν ήταν απάντηση γλωσσικού μοντέλου: η διεύθυνσή του ίσως οδηγεί αλλού. Ελέγξτε τη διεύθυνση στις Ρυθμίσεις → Επεξεργασία· στις περισσότερες υπηρεσίες τελειώνει σε /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>Το %1 δεν απάντησε: %2. Ελέγξτε τη διεύθυνση, το κλειδί και το μοντέλο του στις Ρυθμίσεις → Επεξεργασία.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3534,6 +3550,33 @@ Starting again makes an empty one in its place: every contact and every call in 
     <message>
         <source>, and </source>
         <translation> και </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Αναζήτηση σε:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Όνομα αρχείου:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Τύπος αρχείου:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -3917,6 +3960,14 @@ Starting again makes an empty one in its place: every contact and every call in 
     <message>
         <source>Everybody</source>
         <translation>Όλοι</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Ο αναγνωριστής</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>Το %1 δεν μπόρεσε να μεταγράψει αυτή τη συνομιλία: %2. Ελέγξτε τη διεύθυνση, το κλειδί και το μοντέλο του στις Ρυθμίσεις → Μεταγραφή.</translation>
     </message>
 </context>
 </TS>

@@ -3500,6 +3500,22 @@ Rekomenci faras malplenan anstataŭ ĝi: ĉiu kontakto kaj ĉiu voko en la histo
         <source>answer</source>
         <translation>respondo</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>La lingvomodelo</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 respondis, sed ne en la formo, kiun ĉi tiu instigo petas. Elektu modelon, kiu povas respondi en JSON, sub Agordoj → Prilaborado.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Tio, kio revenis de %1, ne estis respondo de lingvomodelo: ĝia adreso eble kondukas aliloken. Kontrolu la adreson sub Agordoj → Prilaborado; ĉe plej multaj servoj ĝi finiĝas per /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 ne respondis: %2. Kontrolu ĝian adreson, ŝlosilon kaj modelon sub Agordoj → Prilaborado.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3534,6 +3550,33 @@ Rekomenci faras malplenan anstataŭ ĝi: ĉiu kontakto kaj ĉiu voko en la histo
     <message>
         <source>, and </source>
         <translation>, kaj </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Serĉi en:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Dosiernomo:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Dosiertipo:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Konservi</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Malfermi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Nuligi</translation>
     </message>
 </context>
 <context>
@@ -3917,6 +3960,14 @@ Rekomenci faras malplenan anstataŭ ĝi: ĉiu kontakto kaj ĉiu voko en la histo
     <message>
         <source>Everybody</source>
         <translation>Ĉiuj</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>La rekonilo</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 ne povis transskribi ĉi tiun konversacion: %2. Kontrolu ĝian adreson, ŝlosilon kaj modelon sub Agordoj → Transskribado.</translation>
     </message>
 </context>
 </TS>

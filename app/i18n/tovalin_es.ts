@@ -3500,6 +3500,22 @@ Empezar de nuevo crea una vacía en su lugar: se pierden todos los contactos y t
         <source>answer</source>
         <translation>respuesta</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>El modelo de lenguaje</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 respondió, pero no en la forma que pide este prompt. Elija un modelo que pueda responder en JSON, en Ajustes → Procesamiento.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Lo que volvió de %1 no era la respuesta de un modelo de lenguaje: puede que su dirección lleve a otro sitio. Compruebe la dirección en Ajustes → Procesamiento; en la mayoría de los servicios termina en /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 no respondió: %2. Compruebe su dirección, su clave y su modelo en Ajustes → Procesamiento.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3534,6 +3550,33 @@ Empezar de nuevo crea una vacía en su lugar: se pierden todos los contactos y t
     <message>
         <source>, and </source>
         <translation>, y </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Buscar en:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Tipo de archivo:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3917,6 +3960,14 @@ Empezar de nuevo crea una vacía en su lugar: se pierden todos los contactos y t
     <message>
         <source>Everybody</source>
         <translation>Todos</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>El reconocedor</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 no pudo transcribir esta conversación: %2. Compruebe su dirección, su clave y su modelo en Ajustes → Transcripción.</translation>
     </message>
 </context>
 </TS>

@@ -3500,6 +3500,22 @@ Otsast alustamine teeb selle asemele tühja: kõik kontaktid ja kõik ajaloo kõ
         <source>answer</source>
         <translation>vastus</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Keelemudel</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 vastas, kuid mitte sellisel kujul, nagu see päring nõuab. Valige jaotises Seaded → Töötlus mudel, mis oskab vastata JSON-is.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>See, mis tuli teenusest %1, ei olnud keelemudeli vastus: selle aadress võib viia mujale. Kontrollige aadressi jaotises Seaded → Töötlus; enamikul teenustel lõpeb see osaga /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 ei vastanud: %2. Kontrollige selle aadressi, võtit ja mudelit jaotises Seaded → Töötlus.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3534,6 +3550,33 @@ Otsast alustamine teeb selle asemele tühja: kõik kontaktid ja kõik ajaloo kõ
     <message>
         <source>, and </source>
         <translation> ja </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Otsi kaustast:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Faili nimi:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Failitüüp:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvesta</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ava</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
     </message>
 </context>
 <context>
@@ -3917,6 +3960,14 @@ Otsast alustamine teeb selle asemele tühja: kõik kontaktid ja kõik ajaloo kõ
     <message>
         <source>Everybody</source>
         <translation>Kõik</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Kõnetuvastaja</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 ei suutnud seda vestlust transkribeerida: %2. Kontrollige selle aadressi, võtit ja mudelit jaotises Seaded → Transkribeerimine.</translation>
     </message>
 </context>
 </TS>

@@ -3500,6 +3500,22 @@ Alusta aloittaminen luo sen tilalle tyhjän: kaikki yhteystiedot ja kaikki puhel
         <source>answer</source>
         <translation>vastaus</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Kielimalli</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 vastasi, mutta ei siinä muodossa, jota tämä kehote pyytää. Valitse malli, joka osaa vastata JSON-muodossa, kohdassa Asetukset → Käsittely.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Palvelusta %1 palannut ei ollut kielimallin vastaus: sen osoite saattaa johtaa muualle. Tarkista osoite kohdassa Asetukset → Käsittely; useimmilla palveluilla se päättyy /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 ei vastannut: %2. Tarkista sen osoite, avain ja malli kohdassa Asetukset → Käsittely.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3534,6 +3550,33 @@ Alusta aloittaminen luo sen tilalle tyhjän: kaikki yhteystiedot ja kaikki puhel
     <message>
         <source>, and </source>
         <translation> ja </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Kansio:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Tiedostonimi:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Tiedostotyyppi:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Avaa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
     </message>
 </context>
 <context>
@@ -3917,6 +3960,14 @@ Alusta aloittaminen luo sen tilalle tyhjän: kaikki yhteystiedot ja kaikki puhel
     <message>
         <source>Everybody</source>
         <translation>Kaikki</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Puheentunnistin</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 ei pystynyt litteroimaan tätä keskustelua: %2. Tarkista sen osoite, avain ja malli kohdassa Asetukset → Litterointi.</translation>
     </message>
 </context>
 </TS>

@@ -244,7 +244,7 @@
     <name>CallNotices</name>
     <message>
         <source>Recording %1</source>
-        <translation>Enregistrement : %1</translation>
+        <translation>Enregistrement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Tell the others that you are recording. This phone cannot announce it for you.</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified. If the server&apos;s administrator made it themselves, untick Verify the certificate in Server settings.</source>
-        <translation>Le certificat du serveur n’a pas pu être vérifié. Si l’administrateur du serveur l’a créé lui-même, décochez « Vérifier le certificat » dans « Paramètres du serveur ».</translation>
+        <translation>Le certificat du serveur n’a pas pu être vérifié. Si l’administrateur du serveur l’a créé lui-même, décochez «&#xa0;Vérifier le certificat&#xa0;» dans «&#xa0;Paramètres du serveur&#xa0;».</translation>
     </message>
     <message>
         <source>Something in these settings is not valid.</source>
@@ -348,13 +348,13 @@
     <message numerus="yes">
         <source>%1: %2 (and %n other account(s))</source>
         <translation>
-            <numerusform>%1 : %2 (et %n autre compte)</numerusform>
-            <numerusform>%1 : %2 (et %n autres comptes)</numerusform>
+            <numerusform>%1&#xa0;: %2 (et %n autre compte)</numerusform>
+            <numerusform>%1&#xa0;: %2 (et %n autres comptes)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Line %1</source>
@@ -588,7 +588,7 @@
     <name>LimitField</name>
     <message>
         <source>“%1” is not a limit this can keep. Type a number above 0, or leave the field empty for no limit; the limit stays as it was.</source>
-        <translation>« %1 » n’est pas une limite valable ici. Saisissez un nombre supérieur à 0, ou laissez le champ vide pour ne fixer aucune limite ; la limite reste inchangée.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une limite valable ici. Saisissez un nombre supérieur à 0, ou laissez le champ vide pour ne fixer aucune limite&#xa0;; la limite reste inchangée.</translation>
     </message>
 </context>
 <context>
@@ -606,7 +606,7 @@
     <name>MenuEntryOffer</name>
     <message>
         <source>Add to the menu?</source>
-        <translation>Ajouter au menu ?</translation>
+        <translation>Ajouter au menu&#xa0;?</translation>
     </message>
     <message>
         <source>This phone is one file, and a desktop will not start it by double-clicking. An entry in the applications menu is what lets you find it where you find your other programs.</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>%1 The limit has been reached, so the rules have stopped until the month turns. You can still ask for things yourself.</source>
-        <translation>%1 La limite est atteinte : les règles sont suspendues jusqu’au mois prochain. Vous pouvez toujours faire des demandes vous-même.</translation>
+        <translation>%1 La limite est atteinte&#xa0;: les règles sont suspendues jusqu’au mois prochain. Vous pouvez toujours faire des demandes vous-même.</translation>
     </message>
 </context>
 <context>
@@ -767,7 +767,7 @@
     <name>PrimaryPage</name>
     <message>
         <source>There is no dialler in this window. The module that draws one is turned off.</source>
-        <translation>Cette fenêtre n’a pas de composeur : le module qui l’affiche est désactivé.</translation>
+        <translation>Cette fenêtre n’a pas de composeur&#xa0;: le module qui l’affiche est désactivé.</translation>
     </message>
 </context>
 <context>
@@ -790,7 +790,7 @@
     </message>
     <message>
         <source>For example: %1</source>
-        <translation>Par exemple : %1</translation>
+        <translation>Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>Address for the prompter</source>
@@ -822,7 +822,7 @@
     </message>
     <message>
         <source>This model answers with the words and no times: the transcript can be read, but it is not divided into lines and nothing lights up as it is played.</source>
-        <translation>Ce modèle renvoie les mots sans leurs horodatages : la transcription peut être lue, mais elle n’est pas découpée en lignes et rien ne s’allume pendant la lecture.</translation>
+        <translation>Ce modèle renvoie les mots sans leurs horodatages&#xa0;: la transcription peut être lue, mais elle n’est pas découpée en lignes et rien ne s’allume pendant la lecture.</translation>
     </message>
     <message>
         <source>Model for the prompter</source>
@@ -945,11 +945,11 @@
     </message>
     <message>
         <source>The most the model may write in one answer. This provider requires it, so it cannot be left empty.</source>
-        <translation>Le maximum que le modèle peut écrire dans une réponse. Ce fournisseur l’exige : le champ ne peut pas rester vide.</translation>
+        <translation>Le maximum que le modèle peut écrire dans une réponse. Ce fournisseur l’exige&#xa0;: le champ ne peut pas rester vide.</translation>
     </message>
     <message>
         <source>How much this phone believes the model can read at once. Nothing is told it: this is what a long conversation is folded to fit.</source>
-        <translation>Ce que ce téléphone estime que le modèle peut lire en une fois. Rien ne lui en est dit : c’est la taille à laquelle une longue conversation est réduite pour tenir.</translation>
+        <translation>Ce que ce téléphone estime que le modèle peut lire en une fois. Rien ne lui en est dit&#xa0;: c’est la taille à laquelle une longue conversation est réduite pour tenir.</translation>
     </message>
     <message>
         <source>How many requests this phone will have in flight at the same time.</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The longest recording this phone will send, in seconds. Nought asks this phone to work it out: some models state a limit of their own, and a longer recording goes up in pieces.</source>
-        <translation>Le plus long enregistrement que ce téléphone enverra, en secondes. Zéro laisse ce téléphone la déterminer : certains modèles annoncent leur propre limite, et un enregistrement plus long est envoyé en plusieurs morceaux.</translation>
+        <translation>Le plus long enregistrement que ce téléphone enverra, en secondes. Zéro laisse ce téléphone la déterminer&#xa0;: certains modèles annoncent leur propre limite, et un enregistrement plus long est envoyé en plusieurs morceaux.</translation>
     </message>
     <message>
         <source>This one is the phone&apos;s own. A recogniser that hands back words with a speaker on each and no turns leaves somebody to decide how long a silence ends one, and this is that number, in milliseconds.</source>
-        <translation>Ce réglage est propre au téléphone. Un moteur de reconnaissance qui renvoie des mots attribués chacun à un locuteur, sans tours de parole, laisse à quelqu’un le soin de décider au bout de quel silence un tour se termine : c’est cette durée, en millisecondes.</translation>
+        <translation>Ce réglage est propre au téléphone. Un moteur de reconnaissance qui renvoie des mots attribués chacun à un locuteur, sans tours de parole, laisse à quelqu’un le soin de décider au bout de quel silence un tour se termine&#xa0;: c’est cette durée, en millisecondes.</translation>
     </message>
     <message>
         <source>The provider&apos;s own word for how hard to work at it. Leave it empty to use whatever the account is set to.</source>
@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>Only for an IAM token of a personal account, which belongs to no folder. A service account&apos;s API key already carries its own, so this can stay empty. Where it is set, a model name without a folder is completed into it.</source>
-        <translation>Uniquement pour un jeton IAM d’un compte personnel, qui n’appartient à aucun dossier. La clé d’API d’un compte de service porte déjà le sien : ce champ peut alors rester vide. S’il est renseigné, un nom de modèle sans dossier est complété avec celui-ci.</translation>
+        <translation>Uniquement pour un jeton IAM d’un compte personnel, qui n’appartient à aucun dossier. La clé d’API d’un compte de service porte déjà le sien&#xa0;: ce champ peut alors rester vide. S’il est renseigné, un nom de modèle sans dossier est complété avec celui-ci.</translation>
     </message>
     <message>
         <source>Where a recognition that has been handed over is asked about until it is finished. Yandex&apos;s own address unless your deployment has another.</source>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation>Après ce délai sans nouveaux mots, le souffleur termine la réplique : c’est la seule limite avec un moteur de reconnaissance qui n’en marque aucune lui-même, et un filet de sécurité avec un moteur qui les marque puis s’arrête. Vide, la valeur par défaut du souffleur, plus courte, s’applique.</translation>
+        <translation>Après ce délai sans nouveaux mots, le souffleur termine la réplique&#xa0;: c’est la seule limite avec un moteur de reconnaissance qui n’en marque aucune lui-même, et un filet de sécurité avec un moteur qui les marque puis s’arrête. Vide, la valeur par défaut du souffleur, plus courte, s’applique.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
@@ -1013,11 +1013,11 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 does not take this one, so nothing is sent.</source>
-        <translation>%1 n’accepte pas ce paramètre : rien n’est envoyé.</translation>
+        <translation>%1 n’accepte pas ce paramètre&#xa0;: rien n’est envoyé.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1053,7 +1053,7 @@
     </message>
     <message>
         <source>What this recogniser charges for a minute of live audio, from its own price list. The prompter shows what a session has cost and stops at the monthly ceiling you set under Prompter; with nothing here it says the figure is an estimate rather than showing one.</source>
-        <translation>Ce que ce moteur de reconnaissance facture pour une minute d’audio en direct, d’après ses propres tarifs. Le souffleur affiche le coût d’une session et s’arrête au plafond mensuel que vous avez fixé dans la rubrique Souffleur ; sans prix ici, il indique que le montant est une estimation au lieu de l’afficher.</translation>
+        <translation>Ce que ce moteur de reconnaissance facture pour une minute d’audio en direct, d’après ses propres tarifs. Le souffleur affiche le coût d’une session et s’arrête au plafond mensuel que vous avez fixé dans la rubrique Souffleur&#xa0;; sans prix ici, il indique que le montant est une estimation au lieu de l’afficher.</translation>
     </message>
     <message>
         <source>Price in, per million</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>Leave these empty for a model on your own machine: it costs nothing to run, and what this month cost will say so. The prices are the provider&apos;s own — copy them from its price list.</source>
-        <translation>Laissez ces champs vides pour un modèle sur votre propre machine : il ne coûte rien à faire tourner, et le coût du mois l’indiquera. Les prix sont ceux du fournisseur — recopiez-les depuis ses tarifs.</translation>
+        <translation>Laissez ces champs vides pour un modèle sur votre propre machine&#xa0;: il ne coûte rien à faire tourner, et le coût du mois l’indiquera. Les prix sont ceux du fournisseur — recopiez-les depuis ses tarifs.</translation>
     </message>
 </context>
 <context>
@@ -1073,15 +1073,15 @@
     <message numerus="yes">
         <source>This month: %1 tokens, over %n request(s), at no charge.</source>
         <translation>
-            <numerusform>Ce mois-ci : %1 jetons, en %n requête, sans frais.</numerusform>
-            <numerusform>Ce mois-ci : %1 jetons, en %n requêtes, sans frais.</numerusform>
+            <numerusform>Ce mois-ci&#xa0;: %1 jetons, en %n requête, sans frais.</numerusform>
+            <numerusform>Ce mois-ci&#xa0;: %1 jetons, en %n requêtes, sans frais.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This month: %1, over %n request(s).</source>
         <translation>
-            <numerusform>Ce mois-ci : %1, en %n requête.</numerusform>
-            <numerusform>Ce mois-ci : %1, en %n requêtes.</numerusform>
+            <numerusform>Ce mois-ci&#xa0;: %1, en %n requête.</numerusform>
+            <numerusform>Ce mois-ci&#xa0;: %1, en %n requêtes.</numerusform>
         </translation>
     </message>
 </context>
@@ -1109,7 +1109,7 @@
     </message>
     <message>
         <source>Quit the phone?</source>
-        <translation>Quitter le téléphone ?</translation>
+        <translation>Quitter le téléphone&#xa0;?</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -1120,7 +1120,7 @@
     <name>RefusalNotes</name>
     <message>
         <source>Not connected yet, so that call could not be placed.</source>
-        <translation>Pas encore connecté : cet appel n’a pas pu être passé.</translation>
+        <translation>Pas encore connecté&#xa0;: cet appel n’a pas pu être passé.</translation>
     </message>
     <message>
         <source>No line is switched on to call from.</source>
@@ -1140,7 +1140,7 @@
     </message>
     <message>
         <source>The disk is full: the recording stopped. What was recorded is kept in the library.</source>
-        <translation>Le disque est plein : l’enregistrement s’est arrêté. Ce qui a été enregistré est conservé dans la bibliothèque.</translation>
+        <translation>Le disque est plein&#xa0;: l’enregistrement s’est arrêté. Ce qui a été enregistré est conservé dans la bibliothèque.</translation>
     </message>
     <message>
         <source>The recording would not start.</source>
@@ -1148,7 +1148,7 @@
     </message>
     <message>
         <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
-        <translation>Pas d’enregistrement : il reste %1 de libre sur le disque, et l’enregistrement en demande plus de %2. Libérez de la place, ou abaissez le seuil d’espace disque dans les Paramètres.</translation>
+        <translation>Pas d’enregistrement&#xa0;: il reste %1 de libre sur le disque, et l’enregistrement en demande plus de %2. Libérez de la place, ou abaissez le seuil d’espace disque dans les Paramètres.</translation>
     </message>
 </context>
 <context>
@@ -1229,7 +1229,7 @@
     <name>SettingsAbout</name>
     <message>
         <source>This build has no update address, so it never asks. The builds published on the website have one.</source>
-        <translation>Cette version n’a pas d’adresse de mise à jour : elle ne vérifie donc jamais. Les versions publiées sur le site web en ont une.</translation>
+        <translation>Cette version n’a pas d’adresse de mise à jour&#xa0;: elle ne vérifie donc jamais. Les versions publiées sur le site web en ont une.</translation>
     </message>
     <message>
         <source>Looking…</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message>
         <source>Version %1 is available. This copy was installed by a package, so the new one is installed the same way.</source>
-        <translation>La version %1 est disponible. Cette copie a été installée par un paquet : la nouvelle s’installe de la même façon.</translation>
+        <translation>La version %1 est disponible. Cette copie a été installée par un paquet&#xa0;: la nouvelle s’installe de la même façon.</translation>
     </message>
     <message>
         <source>Downloading version %1…</source>
@@ -1269,11 +1269,11 @@
     </message>
     <message>
         <source>Website: %1</source>
-        <translation>Site web : %1</translation>
+        <translation>Site web&#xa0;: %1</translation>
     </message>
     <message>
         <source>Documentation: %1</source>
-        <translation>Documentation : %1</translation>
+        <translation>Documentation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Country</source>
@@ -1297,11 +1297,11 @@
     </message>
     <message>
         <source>This computer is online, so the servers themselves could not be reached. Saying which country this phone is in above may help: there may be one nearer you.</source>
-        <translation>Cet ordinateur est en ligne : ce sont donc les serveurs eux-mêmes qui sont injoignables. Indiquer ci-dessus le pays où se trouve ce téléphone peut aider : il en existe peut-être un plus proche de vous.</translation>
+        <translation>Cet ordinateur est en ligne&#xa0;: ce sont donc les serveurs eux-mêmes qui sont injoignables. Indiquer ci-dessus le pays où se trouve ce téléphone peut aider&#xa0;: il en existe peut-être un plus proche de vous.</translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation>Dernière vérification : %1</translation>
+        <translation>Dernière vérification&#xa0;: %1</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -1321,7 +1321,7 @@
     </message>
     <message>
         <source>The new version is downloaded. Installing it restarts the phone, so it is waiting for you: press the button above when nothing is in progress.</source>
-        <translation>La nouvelle version est téléchargée. Son installation redémarre le téléphone, elle attend donc votre feu vert : appuyez sur le bouton ci-dessus quand rien n’est en cours.</translation>
+        <translation>La nouvelle version est téléchargée. Son installation redémarre le téléphone, elle attend donc votre feu vert&#xa0;: appuyez sur le bouton ci-dessus quand rien n’est en cours.</translation>
     </message>
     <message>
         <source>What changed</source>
@@ -1400,7 +1400,7 @@
     </message>
     <message>
         <source>Every arrangement holds the same windows; what differs is where they stand. The phone closes and opens again to change it.</source>
-        <translation>Chaque disposition contient les mêmes fenêtres ; seul leur emplacement change. Le téléphone se ferme et se rouvre pour en changer.</translation>
+        <translation>Chaque disposition contient les mêmes fenêtres&#xa0;; seul leur emplacement change. Le téléphone se ferme et se rouvre pour en changer.</translation>
     </message>
     <message>
         <source>Apply and restart the phone</source>
@@ -1412,7 +1412,7 @@
     </message>
     <message>
         <source>Change the layout?</source>
-        <translation>Changer de disposition ?</translation>
+        <translation>Changer de disposition&#xa0;?</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1420,7 +1420,7 @@
     </message>
     <message>
         <source>The phone will close and open again in the %1 arrangement. Nothing you have set is lost.</source>
-        <translation>Le téléphone va se fermer et se rouvrir avec la disposition « %1 ». Aucun de vos réglages n’est perdu.</translation>
+        <translation>Le téléphone va se fermer et se rouvrir avec la disposition «&#xa0;%1&#xa0;». Aucun de vos réglages n’est perdu.</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -1460,7 +1460,7 @@
     </message>
     <message>
         <source>The pictures on the call buttons. A matter of taste: both weights are the same drawings, and the size changes how large they are drawn rather than which drawing is used.</source>
-        <translation>Les pictogrammes des boutons d’appel. Une affaire de goût : les deux styles reprennent les mêmes dessins, et la taille change leurs dimensions, pas le dessin utilisé.</translation>
+        <translation>Les pictogrammes des boutons d’appel. Une affaire de goût&#xa0;: les deux styles reprennent les mêmes dessins, et la taille change leurs dimensions, pas le dessin utilisé.</translation>
     </message>
     <message>
         <source>Call card</source>
@@ -1476,7 +1476,7 @@
     </message>
     <message>
         <source>Only when the phone is not already in front of you. The ringtone and the colour of the icon are the telephone rather than a notification, and they happen whatever this says.</source>
-        <translation>Seulement quand le téléphone n’est pas déjà sous vos yeux. La sonnerie et la couleur de l’icône relèvent du téléphone et non d’une notification : elles se produisent quel que soit ce réglage.</translation>
+        <translation>Seulement quand le téléphone n’est pas déjà sous vos yeux. La sonnerie et la couleur de l’icône relèvent du téléphone et non d’une notification&#xa0;: elles se produisent quel que soit ce réglage.</translation>
     </message>
     <message>
         <source>After a call</source>
@@ -1546,7 +1546,7 @@
     </message>
     <message>
         <source>Encrypts the sound of calls on this account (SRTP). Required refuses a call the server will not encrypt.</source>
-        <translation>Chiffre le son des appels de ce compte (SRTP). « Obligatoire » refuse un appel que le serveur ne veut pas chiffrer.</translation>
+        <translation>Chiffre le son des appels de ce compte (SRTP). «&#xa0;Obligatoire&#xa0;» refuse un appel que le serveur ne veut pas chiffrer.</translation>
     </message>
     <message>
         <source>Outbound proxy</source>
@@ -1582,7 +1582,7 @@
     </message>
     <message>
         <source>Delete this account?</source>
-        <translation>Supprimer ce compte ?</translation>
+        <translation>Supprimer ce compte&#xa0;?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1590,11 +1590,11 @@
     </message>
     <message>
         <source>%1 will be deleted and its password taken out of wherever this phone kept it. Deleting cannot be undone.</source>
-        <translation>Le compte « %1 » sera supprimé, et son mot de passe retiré de l’endroit où ce téléphone le conservait. La suppression est définitive.</translation>
+        <translation>Le compte «&#xa0;%1&#xa0;» sera supprimé, et son mot de passe retiré de l’endroit où ce téléphone le conservait. La suppression est définitive.</translation>
     </message>
     <message>
         <source>Start again?</source>
-        <translation>Repartir de zéro ?</translation>
+        <translation>Repartir de zéro&#xa0;?</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1606,15 +1606,15 @@
     </message>
     <message>
         <source>Delete this entry?</source>
-        <translation>Supprimer cette entrée ?</translation>
+        <translation>Supprimer cette entrée&#xa0;?</translation>
     </message>
     <message>
         <source>Conversations already carry %1, so it is hidden rather than thrown away: it is no longer offered and no longer given to the models, and the conversations that have it go on showing it. Turn on Show deleted to find it again.</source>
-        <translation>Des conversations portent déjà « %1 » : l’entrée est donc masquée plutôt que supprimée. Elle n’est plus proposée ni transmise aux modèles, et les conversations qui la portent continuent de l’afficher. Activez « Afficher les entrées supprimées » pour la retrouver.</translation>
+        <translation>Des conversations portent déjà «&#xa0;%1&#xa0;»&#xa0;: l’entrée est donc masquée plutôt que supprimée. Elle n’est plus proposée ni transmise aux modèles, et les conversations qui la portent continuent de l’afficher. Activez «&#xa0;Afficher les entrées supprimées&#xa0;» pour la retrouver.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone.</source>
-        <translation>L’entrée « %1 » sera supprimée. Rien n’y fait encore référence : rien d’autre ne change. La suppression est définitive.</translation>
+        <translation>L’entrée «&#xa0;%1&#xa0;» sera supprimée. Rien n’y fait encore référence&#xa0;: rien d’autre ne change. La suppression est définitive.</translation>
     </message>
     <message>
         <source>Every prompt and every rule goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. Your language models, your dictionaries and everything the models have already written are left alone. Restoring cannot be undone.</source>
@@ -1638,11 +1638,11 @@
     </message>
     <message>
         <source>Choose a line first: the phone asks that line&apos;s switch about this number, so it has to know which one.</source>
-        <translation>Choisissez d’abord une ligne : le téléphone interroge le standard de cette ligne au sujet de ce numéro, il doit donc savoir laquelle.</translation>
+        <translation>Choisissez d’abord une ligne&#xa0;: le téléphone interroge le standard de cette ligne au sujet de ce numéro, il doit donc savoir laquelle.</translation>
     </message>
     <message>
         <source>Delete this button?</source>
-        <translation>Supprimer cette touche ?</translation>
+        <translation>Supprimer cette touche&#xa0;?</translation>
     </message>
     <message>
         <source>The button and what it watches will be deleted. Deleting cannot be undone.</source>
@@ -1650,7 +1650,7 @@
     </message>
     <message>
         <source>Clear the log?</source>
-        <translation>Effacer le journal ?</translation>
+        <translation>Effacer le journal&#xa0;?</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1658,11 +1658,11 @@
     </message>
     <message>
         <source>Everything written down so far goes, and it cannot be brought back. Clearing it before you reproduce a problem is what makes the file readable; clearing it afterwards throws the evidence away.</source>
-        <translation>Tout ce qui a été consigné jusqu’ici disparaît, sans retour possible. L’effacer avant de reproduire un problème rend le fichier lisible ; l’effacer après, c’est jeter les preuves.</translation>
+        <translation>Tout ce qui a été consigné jusqu’ici disparaît, sans retour possible. L’effacer avant de reproduire un problème rend le fichier lisible&#xa0;; l’effacer après, c’est jeter les preuves.</translation>
     </message>
     <message>
         <source>Turn off %1?</source>
-        <translation>Désactiver « %1 » ?</translation>
+        <translation>Désactiver «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Turn off</source>
@@ -1670,11 +1670,11 @@
     </message>
     <message>
         <source>These need it and go off with it: %1.</source>
-        <translation>Ces modules en dépendent et seront désactivés avec lui : %1.</translation>
+        <translation>Ces modules en dépendent et seront désactivés avec lui&#xa0;: %1.</translation>
     </message>
     <message>
         <source>These go on running and do less without it: %1.</source>
-        <translation>Ces modules continuent de fonctionner, mais en font moins sans lui : %1.</translation>
+        <translation>Ces modules continuent de fonctionner, mais en font moins sans lui&#xa0;: %1.</translation>
     </message>
     <message>
         <source>What they have already stored stays where it is. Turning them back on brings it back.</source>
@@ -1682,43 +1682,43 @@
     </message>
     <message>
         <source>Delete this prompt?</source>
-        <translation>Supprimer ce prompt ?</translation>
+        <translation>Supprimer ce prompt&#xa0;?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it out of the way, switch it off instead. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation>Le prompt « %1 » sera supprimé. Il est fourni avec le programme et ne reviendra pas — si vous voulez seulement l’écarter, désactivez-le plutôt. Ce qu’il a déjà produit est conservé. La suppression est définitive.</translation>
+        <translation>Le prompt «&#xa0;%1&#xa0;» sera supprimé. Il est fourni avec le programme et ne reviendra pas — si vous voulez seulement l’écarter, désactivez-le plutôt. Ce qu’il a déjà produit est conservé. La suppression est définitive.</translation>
     </message>
     <message>
         <source>%1 will be deleted. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation>Le prompt « %1 » sera supprimé. Ce qu’il a déjà produit est conservé. La suppression est définitive.</translation>
+        <translation>Le prompt «&#xa0;%1&#xa0;» sera supprimé. Ce qu’il a déjà produit est conservé. La suppression est définitive.</translation>
     </message>
     <message>
         <source>Delete this recogniser?</source>
-        <translation>Supprimer ce moteur de reconnaissance ?</translation>
+        <translation>Supprimer ce moteur de reconnaissance&#xa0;?</translation>
     </message>
     <message>
         <source>Delete this model?</source>
-        <translation>Supprimer ce modèle ?</translation>
+        <translation>Supprimer ce modèle&#xa0;?</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.</source>
-        <translation>Le moteur de reconnaissance « %1 » sera supprimé, et sa clé retirée de l’endroit où ce téléphone la conservait. Les transcriptions qu’il a produites sont conservées. La suppression est définitive.</translation>
+        <translation>Le moteur de reconnaissance «&#xa0;%1&#xa0;» sera supprimé, et sa clé retirée de l’endroit où ce téléphone la conservait. Les transcriptions qu’il a produites sont conservées. La suppression est définitive.</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation>Le modèle « %1 » sera supprimé, et sa clé retirée de l’endroit où ce téléphone la conservait. Ce qu’il a déjà écrit est conservé. La suppression est définitive.</translation>
+        <translation>Le modèle «&#xa0;%1&#xa0;» sera supprimé, et sa clé retirée de l’endroit où ce téléphone la conservait. Ce qu’il a déjà écrit est conservé. La suppression est définitive.</translation>
     </message>
     <message>
         <source>Delete this rule?</source>
-        <translation>Supprimer cette règle ?</translation>
+        <translation>Supprimer cette règle&#xa0;?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it to stop, switch it off instead. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation>La règle « %1 » sera supprimée. Elle est fournie avec le programme et ne reviendra pas — si vous voulez seulement qu’elle s’arrête, désactivez-la plutôt. Les conversations sur lesquelles elle a déjà agi gardent ce qu’elle a fait. La suppression est définitive.</translation>
+        <translation>La règle «&#xa0;%1&#xa0;» sera supprimée. Elle est fournie avec le programme et ne reviendra pas — si vous voulez seulement qu’elle s’arrête, désactivez-la plutôt. Les conversations sur lesquelles elle a déjà agi gardent ce qu’elle a fait. La suppression est définitive.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation>La règle « %1 » sera supprimée. Les conversations sur lesquelles elle a déjà agi gardent ce qu’elle a fait. La suppression est définitive.</translation>
+        <translation>La règle «&#xa0;%1&#xa0;» sera supprimée. Les conversations sur lesquelles elle a déjà agi gardent ce qu’elle a fait. La suppression est définitive.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1734,19 +1734,19 @@
     </message>
     <message>
         <source>This desktop offers no keyring, so it is kept in an encrypted file on this computer. It cannot be read by another machine or by another installation — and a keyring would still be safer, because a keyring can be locked.</source>
-        <translation>Ce bureau ne propose pas de trousseau : ce secret est donc conservé dans un fichier chiffré sur cet ordinateur. Il ne peut être lu ni par une autre machine ni par une autre installation — mais un trousseau resterait plus sûr, car un trousseau peut être verrouillé.</translation>
+        <translation>Ce bureau ne propose pas de trousseau&#xa0;: ce secret est donc conservé dans un fichier chiffré sur cet ordinateur. Il ne peut être lu ni par une autre machine ni par une autre installation — mais un trousseau resterait plus sûr, car un trousseau peut être verrouillé.</translation>
     </message>
     <message>
         <source>Your system keyring is locked, so it cannot be saved. Unlock it and try again.</source>
-        <translation>Le trousseau de votre système est verrouillé : impossible de sauvegarder ce secret. Déverrouillez le trousseau et réessayez.</translation>
+        <translation>Le trousseau de votre système est verrouillé&#xa0;: impossible de sauvegarder ce secret. Déverrouillez le trousseau et réessayez.</translation>
     </message>
     <message>
         <source>What this computer has kept cannot be read: it was written by another installation. Type it again to store it afresh.</source>
-        <translation>Ce que cet ordinateur a conservé est illisible : une autre installation l’a écrit. Saisissez-le de nouveau pour le stocker à neuf.</translation>
+        <translation>Ce que cet ordinateur a conservé est illisible&#xa0;: une autre installation l’a écrit. Saisissez-le de nouveau pour le stocker à neuf.</translation>
     </message>
     <message>
         <source>There is nowhere on this computer to keep it, so it cannot be saved. You will have to type it each time.</source>
-        <translation>Cet ordinateur n’offre aucun endroit où conserver ce secret : impossible de le sauvegarder. Vous devrez le saisir à chaque fois.</translation>
+        <translation>Cet ordinateur n’offre aucun endroit où conserver ce secret&#xa0;: impossible de le sauvegarder. Vous devrez le saisir à chaque fois.</translation>
     </message>
     <message>
         <source>Answer a call</source>
@@ -1802,7 +1802,7 @@
     </message>
     <message>
         <source>%1 is not there any more, so the phone rings with its own sound. Choose it again, or pick one of the five.</source>
-        <translation>%1 n’existe plus : le téléphone sonne donc avec son propre son. Choisissez-le de nouveau, ou prenez l’une des cinq sonneries fournies.</translation>
+        <translation>%1 n’existe plus&#xa0;: le téléphone sonne donc avec son propre son. Choisissez-le de nouveau, ou prenez l’une des cinq sonneries fournies.</translation>
     </message>
     <message>
         <source>%1 is a folder rather than a sound.</source>
@@ -1814,7 +1814,7 @@
     </message>
     <message>
         <source>%1 is not a WAV file. The phone plays WAV; an MP3 or an M4A has to be converted first.</source>
-        <translation>%1 n’est pas un fichier WAV. Le téléphone lit le WAV ; un MP3 ou un M4A doit d’abord être converti.</translation>
+        <translation>%1 n’est pas un fichier WAV. Le téléphone lit le WAV&#xa0;; un MP3 ou un M4A doit d’abord être converti.</translation>
     </message>
     <message>
         <source>%1 is a WAV the phone cannot play. It plays 16-bit or telephone-quality WAV, mono or stereo, at any sample rate.</source>
@@ -2210,11 +2210,11 @@
     </message>
     <message>
         <source>An account is the SIP line your provider or your company issued: a server, a user name and a password. Until one is registered the phone can neither place nor take calls, and every step below waits on it. Settings, under Accounts.</source>
-        <translation>Un compte est la ligne SIP que votre fournisseur ou votre entreprise vous a attribuée : un serveur, un nom d’utilisateur et un mot de passe. Tant qu’aucun n’est inscrit, le téléphone ne peut ni passer ni recevoir d’appels, et toutes les étapes ci-dessous l’attendent. Paramètres, rubrique Comptes.</translation>
+        <translation>Un compte est la ligne SIP que votre fournisseur ou votre entreprise vous a attribuée&#xa0;: un serveur, un nom d’utilisateur et un mot de passe. Tant qu’aucun n’est inscrit, le téléphone ne peut ni passer ni recevoir d’appels, et toutes les étapes ci-dessous l’attendent. Paramètres, rubrique Comptes.</translation>
     </message>
     <message>
         <source>Press Add at the top of that page and fill in the server, the user name and the password. The dot beside the line turns green once it has registered; where it does not, the line carries what the server answered.</source>
-        <translation>Appuyez sur « Ajouter » en haut de cette page et renseignez le serveur, le nom d’utilisateur et le mot de passe. Le point à côté de la ligne passe au vert une fois celle-ci inscrite ; sinon, la ligne affiche la réponse du serveur.</translation>
+        <translation>Appuyez sur «&#xa0;Ajouter&#xa0;» en haut de cette page et renseignez le serveur, le nom d’utilisateur et le mot de passe. Le point à côté de la ligne passe au vert une fois celle-ci inscrite&#xa0;; sinon, la ligne affiche la réponse du serveur.</translation>
     </message>
     <message>
         <source>Make a call</source>
@@ -2222,7 +2222,7 @@
     </message>
     <message>
         <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
-        <translation>Un seul appel sortant confirme trois choses à la fois : que le compte est inscrit, que le micro utilisé est bien celui que vous vouliez, et que votre correspondant vous entend.</translation>
+        <translation>Un seul appel sortant confirme trois choses à la fois&#xa0;: que le compte est inscrit, que le micro utilisé est bien celui que vous vouliez, et que votre correspondant vous entend.</translation>
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
@@ -2234,11 +2234,11 @@
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation>Un appel entrant s’affiche sur une fiche qui nomme l’appelant. Quand la fenêtre n’est pas sous vos yeux, le même appel arrive sous forme de notification, avec un bouton « Décrocher ».</translation>
+        <translation>Un appel entrant s’affiche sur une fiche qui nomme l’appelant. Quand la fenêtre n’est pas sous vos yeux, le même appel arrive sous forme de notification, avec un bouton «&#xa0;Décrocher&#xa0;».</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
-        <translation>Rien à configurer pour cette étape. Ce qui mérite d’être réglé, c’est la façon dont le téléphone annonce un appel — une notification, la fenêtre mise au premier plan, ou rien — sur la page Apparence, sous « Appels entrants ».</translation>
+        <translation>Rien à configurer pour cette étape. Ce qui mérite d’être réglé, c’est la façon dont le téléphone annonce un appel — une notification, la fenêtre mise au premier plan, ou rien — sur la page Apparence, sous «&#xa0;Appels entrants&#xa0;».</translation>
     </message>
     <message>
         <source>Record a call</source>
@@ -2246,11 +2246,11 @@
     </message>
     <message>
         <source>A recording is what the rest of this list works on: it is transcribed, summarised, tagged and searched. Settings, under Recording.</source>
-        <translation>Un enregistrement est la matière de tout le reste de cette liste : il est transcrit, résumé, étiqueté et fouillé. Paramètres, rubrique Enregistrement.</translation>
+        <translation>Un enregistrement est la matière de tout le reste de cette liste&#xa0;: il est transcrit, résumé, étiqueté et fouillé. Paramètres, rubrique Enregistrement.</translation>
     </message>
     <message>
         <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
-        <translation>Appuyez sur « Enregistrer » sur la fiche d’un appel en cours. Le premier réglage de cette page décide de ce qui se passe sans qu’on vous le demande — tous les appels, une question à chaque appel, ou seulement les lignes choisies — et le reste définit ce que l’autre partie apprend avant le début d’un enregistrement.</translation>
+        <translation>Appuyez sur «&#xa0;Enregistrer&#xa0;» sur la fiche d’un appel en cours. Le premier réglage de cette page décide de ce qui se passe sans qu’on vous le demande — tous les appels, une question à chaque appel, ou seulement les lignes choisies — et le reste définit ce que l’autre partie apprend avant le début d’un enregistrement.</translation>
     </message>
     <message>
         <source>Turn capturing on</source>
@@ -2258,11 +2258,11 @@
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation>Les conversations menées dans Zoom, Teams ou un navigateur ne sont pas des appels de ce téléphone, mais il peut tout de même les enregistrer : ce que l’ordinateur diffuse sur un canal, votre micro sur l’autre. Rien d’autre sur cette page n’a d’effet tant que cette option n’est pas activée. Paramètres, rubrique Capture.</translation>
+        <translation>Les conversations menées dans Zoom, Teams ou un navigateur ne sont pas des appels de ce téléphone, mais il peut tout de même les enregistrer&#xa0;: ce que l’ordinateur diffuse sur un canal, votre micro sur l’autre. Rien d’autre sur cette page n’a d’effet tant que cette option n’est pas activée. Paramètres, rubrique Capture.</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
-        <translation>Cochez « Autoriser la capture du son ». En dessous : si une capture démarre d’elle-même, combien de secondes précédant le début sont conservées, et quelles applications ne sont jamais enregistrées.</translation>
+        <translation>Cochez «&#xa0;Autoriser la capture du son&#xa0;». En dessous&#xa0;: si une capture démarre d’elle-même, combien de secondes précédant le début sont conservées, et quelles applications ne sont jamais enregistrées.</translation>
     </message>
     <message>
         <source>Capture a conversation</source>
@@ -2274,7 +2274,7 @@
     </message>
     <message>
         <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
-        <translation>Lancez une réunion dans une autre application. La capture peut démarrer d’elle-même, ou attendre que vous appuyiez sur « Enregistrer » dans le bandeau sous le composeur. Pendant la capture, le bandeau affiche les deux canaux : vous voyez ainsi arriver chaque côté.</translation>
+        <translation>Lancez une réunion dans une autre application. La capture peut démarrer d’elle-même, ou attendre que vous appuyiez sur «&#xa0;Enregistrer&#xa0;» dans le bandeau sous le composeur. Pendant la capture, le bandeau affiche les deux canaux&#xa0;: vous voyez ainsi arriver chaque côté.</translation>
     </message>
     <message>
         <source>Give one a name</source>
@@ -2286,7 +2286,7 @@
     </message>
     <message>
         <source>Open the recordings window, find the conversation and press Rename on its row. What you type replaces the application&apos;s name rather than standing beside it.</source>
-        <translation>Ouvrez la fenêtre des enregistrements, trouvez la conversation et appuyez sur « Renommer » sur sa ligne. Ce que vous tapez remplace le nom de l’application au lieu de s’y ajouter.</translation>
+        <translation>Ouvrez la fenêtre des enregistrements, trouvez la conversation et appuyez sur «&#xa0;Renommer&#xa0;» sur sa ligne. Ce que vous tapez remplace le nom de l’application au lieu de s’y ajouter.</translation>
     </message>
     <message>
         <source>Add a recogniser</source>
@@ -2298,7 +2298,7 @@
     </message>
     <message>
         <source>Add one on that page: its type, its address and, for a service, a key. Test reports whether it answers before you rely on it. The language spoken on calls is a setting of its own, separate from the language of the interface.</source>
-        <translation>Ajoutez-en un sur cette page : son type, son adresse et, pour un service, une clé. « Tester » indique s’il répond avant que vous ne comptiez dessus. La langue parlée pendant les appels est un réglage à part, distinct de la langue de l’interface.</translation>
+        <translation>Ajoutez-en un sur cette page&#xa0;: son type, son adresse et, pour un service, une clé. «&#xa0;Tester&#xa0;» indique s’il répond avant que vous ne comptiez dessus. La langue parlée pendant les appels est un réglage à part, distinct de la langue de l’interface.</translation>
     </message>
     <message>
         <source>Transcribe a conversation</source>
@@ -2310,7 +2310,7 @@
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
-        <translation>Ouvrez une conversation dans la fenêtre des enregistrements et appuyez sur « Transcrire », ou faites-le faire pour chaque enregistrement dès son arrivée. Cela prend des minutes plutôt que des secondes, et le bandeau au-dessus de la liste indique ce qui est en cours.</translation>
+        <translation>Ouvrez une conversation dans la fenêtre des enregistrements et appuyez sur «&#xa0;Transcrire&#xa0;», ou faites-le faire pour chaque enregistrement dès son arrivée. Cela prend des minutes plutôt que des secondes, et le bandeau au-dessus de la liste indique ce qui est en cours.</translation>
     </message>
     <message>
         <source>Allow prompting</source>
@@ -2322,7 +2322,7 @@
     </message>
     <message>
         <source>Tick Allow the prompter to be used. Under it: which recogniser listens, which model is asked, and what either of them may spend in a month.</source>
-        <translation>Cochez « Autoriser l’utilisation du souffleur ». En dessous : quel moteur de reconnaissance écoute, quel modèle est interrogé, et ce que chacun peut dépenser par mois.</translation>
+        <translation>Cochez «&#xa0;Autoriser l’utilisation du souffleur&#xa0;». En dessous&#xa0;: quel moteur de reconnaissance écoute, quel modèle est interrogé, et ce que chacun peut dépenser par mois.</translation>
     </message>
     <message>
         <source>Start prompting</source>
@@ -2334,7 +2334,7 @@
     </message>
     <message>
         <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
-        <translation>Appuyez sur « Démarrer » dans la fenêtre du souffleur pendant un appel. Le bouton reste éteint tant qu’il manque une conversation, un moteur de reconnaissance capable d’écouter ou un prompt qui dit quoi faire de ce qu’il entend, et la fenêtre indique ce qui manque.</translation>
+        <translation>Appuyez sur «&#xa0;Démarrer&#xa0;» dans la fenêtre du souffleur pendant un appel. Le bouton reste éteint tant qu’il manque une conversation, un moteur de reconnaissance capable d’écouter ou un prompt qui dit quoi faire de ce qu’il entend, et la fenêtre indique ce qui manque.</translation>
     </message>
     <message>
         <source>Add a model</source>
@@ -2342,7 +2342,7 @@
     </message>
     <message>
         <source>A language model reads a transcript and writes what came of the conversation: a summary, the action items, the subjects it covered and anything worth a second look. Settings, under Processing.</source>
-        <translation>Un modèle de langage lit une transcription et rédige ce qui ressort de la conversation : un résumé, les actions à mener, les sujets abordés et tout ce qui mérite un second regard. Paramètres, rubrique Traitement.</translation>
+        <translation>Un modèle de langage lit une transcription et rédige ce qui ressort de la conversation&#xa0;: un résumé, les actions à mener, les sujets abordés et tout ce qui mérite un second regard. Paramètres, rubrique Traitement.</translation>
     </message>
     <message>
         <source>Add a model the way you added a recogniser, and set a ceiling on what it may spend. What it is asked is a prompt, and the prompts this phone ships with are on the same page.</source>
@@ -2366,7 +2366,7 @@
     </message>
     <message>
         <source>The box above the list reads the transcripts as well as the names and the numbers, so a word somebody said in March is enough to find the call it was said in.</source>
-        <translation>Le champ au-dessus de la liste parcourt les transcriptions ainsi que les noms et les numéros : un mot prononcé en mars suffit à retrouver l’appel où il a été dit.</translation>
+        <translation>Le champ au-dessus de la liste parcourt les transcriptions ainsi que les noms et les numéros&#xa0;: un mot prononcé en mars suffit à retrouver l’appel où il a été dit.</translation>
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
@@ -2382,7 +2382,7 @@
     </message>
     <message>
         <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
-        <translation>Ouvrez une conversation, appuyez sur « Sauvegarder une copie » dans le lecteur, puis choisissez où placer le fichier.</translation>
+        <translation>Ouvrez une conversation, appuyez sur «&#xa0;Sauvegarder une copie&#xa0;» dans le lecteur, puis choisissez où placer le fichier.</translation>
     </message>
     <message>
         <source>Export a summary</source>
@@ -2394,7 +2394,7 @@
     </message>
     <message>
         <source>Open the answer you want beside the transcript and press Save as. What is written out is the text exactly as it stands on the screen.</source>
-        <translation>Ouvrez la réponse voulue à côté de la transcription et appuyez sur « Sauvegarder sous ». Le fichier contient le texte exactement tel qu’il apparaît à l’écran.</translation>
+        <translation>Ouvrez la réponse voulue à côté de la transcription et appuyez sur «&#xa0;Sauvegarder sous&#xa0;». Le fichier contient le texte exactement tel qu’il apparaît à l’écran.</translation>
     </message>
     <message>
         <source>Start with the computer</source>
@@ -2406,7 +2406,7 @@
     </message>
     <message>
         <source>Tick Start the phone when I log in, and the second box as well if it should come up without a window. Nothing else about the computer is changed.</source>
-        <translation>Cochez « Démarrer le téléphone à l’ouverture de ma session », et la seconde case aussi s’il doit démarrer sans fenêtre. Rien d’autre n’est modifié sur l’ordinateur.</translation>
+        <translation>Cochez «&#xa0;Démarrer le téléphone à l’ouverture de ma session&#xa0;», et la seconde case aussi s’il doit démarrer sans fenêtre. Rien d’autre n’est modifié sur l’ordinateur.</translation>
     </message>
     <message>
         <source>Keep it up to date</source>
@@ -2418,7 +2418,7 @@
     </message>
     <message>
         <source>The tick is under Updates on the About page, with the version beside it and a button that looks now.</source>
-        <translation>La case se trouve sous « Mises à jour », sur la page À propos, avec la version à côté et un bouton qui vérifie tout de suite.</translation>
+        <translation>La case se trouve sous «&#xa0;Mises à jour&#xa0;», sur la page À propos, avec la version à côté et un bouton qui vérifie tout de suite.</translation>
     </message>
     <message>
         <source>Send the extended report</source>
@@ -2442,15 +2442,15 @@
     </message>
     <message>
         <source>The form is at the foot of the About page: a subject, a message and, if you want an answer, an address. The version and the kind of system go with it, and the log only if you attach it.</source>
-        <translation>Le formulaire se trouve en bas de la page À propos : un objet, un message et, si vous souhaitez une réponse, une adresse. La version et le type de système l’accompagnent, et le journal seulement si vous le joignez.</translation>
+        <translation>Le formulaire se trouve en bas de la page À propos&#xa0;: un objet, un message et, si vous souhaitez une réponse, une adresse. La version et le type de système l’accompagnent, et le journal seulement si vous le joignez.</translation>
     </message>
     <message>
         <source>Turn on %1</source>
-        <translation>Activer « %1 »</translation>
+        <translation>Activer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 is switched off, so nothing in this group applies and none of it is counted above. Settings, under Modules.</source>
-        <translation>Le module « %1 » est désactivé : rien dans ce groupe ne s’applique, et rien n’en est compté ci-dessus. Paramètres, rubrique Modules.</translation>
+        <translation>Le module «&#xa0;%1&#xa0;» est désactivé&#xa0;: rien dans ce groupe ne s’applique, et rien n’en est compté ci-dessus. Paramètres, rubrique Modules.</translation>
     </message>
     <message>
         <source>Tick it on the Modules page. It takes effect at once — the phone does not have to be restarted — and the steps it brings with it appear here.</source>
@@ -2558,7 +2558,7 @@
     </message>
     <message>
         <source>Click a shortcut and press the combination; clicking it again — or pressing Escape — clears it. “Everywhere” takes the combination from the rest of the desktop.</source>
-        <translation>Cliquez sur un raccourci et appuyez sur la combinaison ; cliquer de nouveau dessus — ou appuyer sur Échap — l’efface. « Partout » prend la combinaison au reste du bureau.</translation>
+        <translation>Cliquez sur un raccourci et appuyez sur la combinaison&#xa0;; cliquer de nouveau dessus — ou appuyer sur Échap — l’efface. «&#xa0;Partout&#xa0;» prend la combinaison au reste du bureau.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
@@ -2594,11 +2594,11 @@
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
-        <translation>Une fenêtre fermée n’est pas un téléphone raccroché : les appels arrivent toujours, et l’icône de la zone de notification fait revenir la fenêtre. Si vous désactivez cette option, fermer la fenêtre quitte le téléphone.</translation>
+        <translation>Une fenêtre fermée n’est pas un téléphone raccroché&#xa0;: les appels arrivent toujours, et l’icône de la zone de notification fait revenir la fenêtre. Si vous désactivez cette option, fermer la fenêtre quitte le téléphone.</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
-        <translation>Une fenêtre fermée n’est pas un téléphone raccroché : les appels arrivent toujours, et le téléphone attend, réduit dans la barre des tâches. Si vous désactivez cette option, fermer la fenêtre quitte le téléphone.</translation>
+        <translation>Une fenêtre fermée n’est pas un téléphone raccroché&#xa0;: les appels arrivent toujours, et le téléphone attend, réduit dans la barre des tâches. Si vous désactivez cette option, fermer la fenêtre quitte le téléphone.</translation>
     </message>
     <message>
         <source>Call links</source>
@@ -2622,7 +2622,7 @@
     </message>
     <message>
         <source>Call straight away, without pressing Call</source>
-        <translation>Appeler aussitôt, sans appuyer sur « Appeler »</translation>
+        <translation>Appeler aussitôt, sans appuyer sur «&#xa0;Appeler&#xa0;»</translation>
     </message>
     <message>
         <source>A clicked number arrives in the dialler and waits there. Turn this on to ring it the moment it arrives.</source>
@@ -2638,14 +2638,14 @@
     </message>
     <message>
         <source>The entry starts this file from where it is now. Move it and the phone puts the entry right the next time you run it; delete it and your desktop stops offering it.</source>
-        <translation>L’entrée lance ce fichier depuis son emplacement actuel. Déplacez le fichier, et le téléphone corrige l’entrée au prochain lancement ; supprimez-le, et votre bureau cesse de la proposer.</translation>
+        <translation>L’entrée lance ce fichier depuis son emplacement actuel. Déplacez le fichier, et le téléphone corrige l’entrée au prochain lancement&#xa0;; supprimez-le, et votre bureau cesse de la proposer.</translation>
     </message>
 </context>
 <context>
     <name>ShapeChoice</name>
     <message>
         <source>How should the phone look?</source>
-        <translation>Quelle apparence pour le téléphone ?</translation>
+        <translation>Quelle apparence pour le téléphone&#xa0;?</translation>
     </message>
     <message>
         <source>The same windows in every arrangement — what differs is where they stand.</source>
@@ -2709,7 +2709,7 @@
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
         <translation>La base de données de ce téléphone a été créée par une autre version, et celle-ci ne peut pas la lire. Il n’existe aucun moyen de la récupérer.
 
-Repartir de zéro en crée une vide. Une base créée par une version plus récente est conservée, renommée, dans %1, pour que cette version puisse la réutiliser ; toute autre est vidée, avec tous les contacts et tous les appels de l’historique, et cela est irréversible. Les appels eux-mêmes ne sont pas affectés.</translation>
+Repartir de zéro en crée une vide. Une base créée par une version plus récente est conservée, renommée, dans %1, pour que cette version puisse la réutiliser&#xa0;; toute autre est vidée, avec tous les contacts et tous les appels de l’historique, et cela est irréversible. Les appels eux-mêmes ne sont pas affectés.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
@@ -2723,7 +2723,7 @@ Repartir de zéro en crée une vide. Une base créée par une version plus réce
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation>Le fichier de paramètres n’a pas pu être lu en entier : il est peut-être endommagé, ou une version plus récente du téléphone l’a écrit. Ce qui a pu être lu est utilisé, et le reste est comme sur un téléphone neuf.
+        <translation>Le fichier de paramètres n’a pas pu être lu en entier&#xa0;: il est peut-être endommagé, ou une version plus récente du téléphone l’a écrit. Ce qui a pu être lu est utilisé, et le reste est comme sur un téléphone neuf.
 
 Le fichier d’origine est conservé sous le nom %1 dans %2. Pour y revenir, quittez le téléphone et renommez-le settings.json.</translation>
     </message>
@@ -2745,7 +2745,7 @@ Le fichier d’origine est conservé sous le nom %1 dans %2. Pour y revenir, qui
     </message>
     <message>
         <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
-        <translation>La version %1 est disponible. Cette version a été installée depuis un paquet : la nouvelle s’installe donc de la même manière.</translation>
+        <translation>La version %1 est disponible. Cette version a été installée depuis un paquet&#xa0;: la nouvelle s’installe donc de la même manière.</translation>
     </message>
     <message>
         <source>The call could not be written to the history</source>
@@ -2761,19 +2761,19 @@ Le fichier d’origine est conservé sous le nom %1 dans %2. Pour y revenir, qui
     </message>
     <message>
         <source>The disk that holds the settings is full. The changes are in use, but they are not saved yet: they are saved as soon as there is room, and lost if the phone stops before.</source>
-        <translation>Le disque qui contient les paramètres est plein. Les modifications sont appliquées, mais pas encore sauvegardées : elles le seront dès qu’il y aura de la place, et seront perdues si le téléphone s’arrête avant.</translation>
+        <translation>Le disque qui contient les paramètres est plein. Les modifications sont appliquées, mais pas encore sauvegardées&#xa0;: elles le seront dès qu’il y aura de la place, et seront perdues si le téléphone s’arrête avant.</translation>
     </message>
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
-        <translation>Le fichier de paramètres n’a pas pu être écrit. Les modifications sont appliquées, mais pas encore sauvegardées : le téléphone réessaie toutes les quelques secondes, et elles seront perdues s’il s’arrête avant.</translation>
+        <translation>Le fichier de paramètres n’a pas pu être écrit. Les modifications sont appliquées, mais pas encore sauvegardées&#xa0;: le téléphone réessaie toutes les quelques secondes, et elles seront perdues s’il s’arrête avant.</translation>
     </message>
     <message>
         <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
 
 Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation>La base de données de ce téléphone ne peut pas être lue : le fichier est endommagé, ou ce n’est pas une base de données.
+        <translation>La base de données de ce téléphone ne peut pas être lue&#xa0;: le fichier est endommagé, ou ce n’est pas une base de données.
 
-Repartir de zéro en crée une vide à sa place : tous les contacts et tous les appels de l’historique disparaissent, et cela est irréversible. Les appels eux-mêmes ne sont pas affectés.</translation>
+Repartir de zéro en crée une vide à sa place&#xa0;: tous les contacts et tous les appels de l’historique disparaissent, et cela est irréversible. Les appels eux-mêmes ne sont pas affectés.</translation>
     </message>
 </context>
 <context>
@@ -2784,7 +2784,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
-        <translation>La pile audio et SIP n’a pas démarré, ce téléphone ne peut donc pas passer d’appels : %1</translation>
+        <translation>La pile audio et SIP n’a pas démarré, ce téléphone ne peut donc pas passer d’appels&#xa0;: %1</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2814,7 +2814,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>No account is switched on, so there is no line to call from.</source>
-        <translation>Aucun compte n’est activé : il n’y a donc aucune ligne pour appeler.</translation>
+        <translation>Aucun compte n’est activé&#xa0;: il n’y a donc aucune ligne pour appeler.</translation>
     </message>
     <message>
         <source>This row has no number to call back.</source>
@@ -2841,11 +2841,11 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>Lowercase letters, digits and hyphens. This is what everything else stores, so it stops being free to change the moment a conversation refers to it.</source>
-        <translation>Lettres minuscules, chiffres et traits d’union. C’est ce que tout le reste stocke : il ne peut plus être modifié dès qu’une conversation y fait référence.</translation>
+        <translation>Lettres minuscules, chiffres et traits d’union. C’est ce que tout le reste stocke&#xa0;: il ne peut plus être modifié dès qu’une conversation y fait référence.</translation>
     </message>
     <message>
         <source>Code: %1 — fixed, because conversations already refer to it. The name above is free to change.</source>
-        <translation>Code : %1 — figé, car des conversations y font déjà référence. Le nom ci-dessus peut être modifié librement.</translation>
+        <translation>Code&#xa0;: %1 — figé, car des conversations y font déjà référence. Le nom ci-dessus peut être modifié librement.</translation>
     </message>
     <message>
         <source>What the model is told</source>
@@ -2857,11 +2857,11 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>Sent word for word, in front of the prompt. Empty it and nothing of the kind is sent; delete the entry and what the program came with is sent instead.</source>
-        <translation>Envoyé mot pour mot, avant le prompt. Videz-le, et rien de ce genre n’est envoyé ; supprimez l’entrée, et c’est le texte fourni avec le programme qui est envoyé à la place.</translation>
+        <translation>Envoyé mot pour mot, avant le prompt. Videz-le, et rien de ce genre n’est envoyé&#xa0;; supprimez l’entrée, et c’est le texte fourni avec le programme qui est envoyé à la place.</translation>
     </message>
     <message>
         <source>This sentence is given to the model along with the name, so write what would make an answer right rather than what the entry is called.</source>
-        <translation>Cette phrase est transmise au modèle avec le nom : écrivez donc ce qui rendrait une réponse juste, plutôt que le nom de l’entrée.</translation>
+        <translation>Cette phrase est transmise au modèle avec le nom&#xa0;: écrivez donc ce qui rendrait une réponse juste, plutôt que le nom de l’entrée.</translation>
     </message>
     <message>
         <source>Severity</source>
@@ -2923,7 +2923,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>This program sends us a small report about itself so that we know which versions and which systems to keep working. Here is exactly what that means, and you can change it whenever you like in Settings, under About.</source>
-        <translation>Ce programme nous envoie un petit rapport sur lui-même, pour que nous sachions quelles versions et quels systèmes continuer à prendre en charge. Voici exactement ce que cela implique ; vous pouvez le modifier quand vous le souhaitez dans Paramètres, rubrique À propos.</translation>
+        <translation>Ce programme nous envoie un petit rapport sur lui-même, pour que nous sachions quelles versions et quels systèmes continuer à prendre en charge. Voici exactement ce que cela implique&#xa0;; vous pouvez le modifier quand vous le souhaitez dans Paramètres, rubrique À propos.</translation>
     </message>
     <message>
         <source>Read to the end to continue.</source>
@@ -2946,7 +2946,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>What the answer becomes. A one-line summary goes in the conversation list beside the caller; a category files the conversation; tags and red flags go into their dictionaries and into the filters.</source>
-        <translation>Ce que devient la réponse. Un résumé en une ligne s’affiche dans la liste des conversations à côté de l’appelant ; une catégorie classe la conversation ; les étiquettes et les signaux d’alerte vont dans leurs dictionnaires et dans les filtres.</translation>
+        <translation>Ce que devient la réponse. Un résumé en une ligne s’affiche dans la liste des conversations à côté de l’appelant&#xa0;; une catégorie classe la conversation&#xa0;; les étiquettes et les signaux d’alerte vont dans leurs dictionnaires et dans les filtres.</translation>
     </message>
     <message>
         <source>Answer shape</source>
@@ -2954,7 +2954,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. The words it is asked in are the “%1” row under Dictionaries → Instructions.</source>
-        <translation>La forme détermine ce qui est demandé au modèle et comment la réponse est affichée. La formulation de la demande est la ligne « %1 » dans Dictionnaires → Instructions.</translation>
+        <translation>La forme détermine ce qui est demandé au modèle et comment la réponse est affichée. La formulation de la demande est la ligne «&#xa0;%1&#xa0;» dans Dictionnaires → Instructions.</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. Change it and the same prompt comes back as a paragraph, a list or a table.</source>
@@ -2966,7 +2966,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>Added after the shape&apos;s own words and the sentence about the language, in the order they are listed. Write your own under Dictionaries → Instructions — “answer briefly”, “never quote a price” — and every prompt you tick it on says it.</source>
-        <translation>Ajoutées après le texte propre à la forme et la phrase sur la langue, dans l’ordre de la liste. Écrivez les vôtres dans Dictionnaires → Instructions — « répondre brièvement », « ne jamais citer de prix » — et chaque prompt où vous les cochez les transmet.</translation>
+        <translation>Ajoutées après le texte propre à la forme et la phrase sur la langue, dans l’ordre de la liste. Écrivez les vôtres dans Dictionnaires → Instructions — «&#xa0;répondre brièvement&#xa0;», «&#xa0;ne jamais citer de prix&#xa0;» — et chaque prompt où vous les cochez les transmet.</translation>
     </message>
     <message>
         <source>Recogniser</source>
@@ -2974,7 +2974,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Transcription and press Test — none of them works until it has an address or a key.</source>
-        <translation>Aucun moteur de reconnaissance ici ne peut écouter une conversation en direct. Ajoutez-en un dans la rubrique Transcription et appuyez sur « Tester » — aucun ne fonctionne tant qu’il n’a pas d’adresse ou de clé.</translation>
+        <translation>Aucun moteur de reconnaissance ici ne peut écouter une conversation en direct. Ajoutez-en un dans la rubrique Transcription et appuyez sur «&#xa0;Tester&#xa0;» — aucun ne fonctionne tant qu’il n’a pas d’adresse ou de clé.</translation>
     </message>
     <message>
         <source>When a reply has ended</source>
@@ -2982,7 +2982,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation>Six des moteurs de reconnaissance indiquent où se termine une réplique, et quatre non. Le choix « Le moteur de reconnaissance décide » se rabat sur une pause quand le moteur n’en indique pas : c’est donc celui qu’il faut laisser.</translation>
+        <translation>Six des moteurs de reconnaissance indiquent où se termine une réplique, et quatre non. Le choix «&#xa0;Le moteur de reconnaissance décide&#xa0;» se rabat sur une pause quand le moteur n’en indique pas&#xa0;: c’est donc celui qu’il faut laisser.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
@@ -3006,7 +3006,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation>Vous pouvez utiliser : %1</translation>
+        <translation>Vous pouvez utiliser&#xa0;: %1</translation>
     </message>
     <message>
         <source>Answer in</source>
@@ -3241,11 +3241,11 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>Recording: %1</source>
-        <translation>Enregistrement : %1</translation>
+        <translation>Enregistrement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Capturing: %1</source>
-        <translation>Capture : %1</translation>
+        <translation>Capture&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is calling</source>
@@ -3253,7 +3253,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>On hold: %1</source>
-        <translation>En attente : %1</translation>
+        <translation>En attente&#xa0;: %1</translation>
     </message>
     <message>
         <source>On a call with %1</source>
@@ -3269,7 +3269,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>Not connected: %1</source>
-        <translation>Non connecté : %1</translation>
+        <translation>Non connecté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Connecting…</source>
@@ -3278,8 +3278,8 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     <message numerus="yes">
         <source>%n line(s) connected; %1 is not</source>
         <translation>
-            <numerusform>%n ligne connectée ; %1 ne l’est pas</numerusform>
-            <numerusform>%n lignes connectées ; %1 ne l’est pas</numerusform>
+            <numerusform>%n ligne connectée&#xa0;; %1 ne l’est pas</numerusform>
+            <numerusform>%n lignes connectées&#xa0;; %1 ne l’est pas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3500,6 +3500,22 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
         <source>answer</source>
         <translation>réponse</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Le modèle de langage</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 a répondu, mais pas sous la forme que demande ce prompt. Choisissez un modèle capable de répondre en JSON, dans Paramètres → Traitement.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Ce qui est revenu de %1 n’était pas une réponse de modèle de langage : son adresse mène peut-être ailleurs. Vérifiez l’adresse dans Paramètres → Traitement ; pour la plupart des services, elle se termine par /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 n’a pas répondu : %2. Vérifiez son adresse, sa clé et son modèle dans Paramètres → Traitement.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3521,7 +3537,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
@@ -3534,6 +3550,33 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     <message>
         <source>, and </source>
         <translation> et </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Regarder dans&#xa0;:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Nom du fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Type de fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -3572,15 +3615,15 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     <name>tovalin::ui::PluginsViewModel</name>
     <message>
         <source>Needs %1, which failed</source>
-        <translation>Nécessite le module « %1 », qui a échoué</translation>
+        <translation>Nécessite le module «&#xa0;%1&#xa0;», qui a échoué</translation>
     </message>
     <message>
         <source>Needs %1, which is not installed</source>
-        <translation>Nécessite le module « %1 », qui n’est pas installé</translation>
+        <translation>Nécessite le module «&#xa0;%1&#xa0;», qui n’est pas installé</translation>
     </message>
     <message>
         <source>Needs %1, which is not running</source>
-        <translation>Nécessite le module « %1 », qui ne fonctionne pas</translation>
+        <translation>Nécessite le module «&#xa0;%1&#xa0;», qui ne fonctionne pas</translation>
     </message>
     <message>
         <source>It would not start</source>
@@ -3588,7 +3631,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>There is no module called %1</source>
-        <translation>Il n’existe aucun module nommé « %1 »</translation>
+        <translation>Il n’existe aucun module nommé «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -3623,7 +3666,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>This month&apos;s allowance for models is used up. The words carry on; the prompting has stopped.</source>
-        <translation>Le budget mensuel des modèles est épuisé. Les paroles continuent de s’afficher ; les suggestions se sont arrêtées.</translation>
+        <translation>Le budget mensuel des modèles est épuisé. Les paroles continuent de s’afficher&#xa0;; les suggestions se sont arrêtées.</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
@@ -3635,7 +3678,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>The recogniser this prompt names cannot listen now: it is switched off, or it cannot listen while somebody is talking. Choose another on the prompt, under Settings → Prompter.</source>
-        <translation>Le moteur de reconnaissance indiqué par ce prompt ne peut pas écouter maintenant : il est désactivé, ou il ne sait pas écouter pendant que quelqu’un parle. Choisissez-en un autre sur le prompt, dans Paramètres → Souffleur.</translation>
+        <translation>Le moteur de reconnaissance indiqué par ce prompt ne peut pas écouter maintenant&#xa0;: il est désactivé, ou il ne sait pas écouter pendant que quelqu’un parle. Choisissez-en un autre sur le prompt, dans Paramètres → Souffleur.</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Settings → Transcription.</source>
@@ -3659,7 +3702,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>One room, so the prompter hears all of it as the other party.</source>
-        <translation>Une seule pièce : le souffleur entend donc tout comme venant de l’autre partie.</translation>
+        <translation>Une seule pièce&#xa0;: le souffleur entend donc tout comme venant de l’autre partie.</translation>
     </message>
     <message>
         <source>Said</source>
@@ -3678,7 +3721,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     <name>tovalin::ui::ProvidersViewModel</name>
     <message>
         <source>The key for %1 could not be kept in the keyring, so the service has no key.</source>
-        <translation>La clé de %1 n’a pas pu être conservée dans le trousseau : le service n’a donc pas de clé.</translation>
+        <translation>La clé de %1 n’a pas pu être conservée dans le trousseau&#xa0;: le service n’a donc pas de clé.</translation>
     </message>
     <message>
         <source>xAI (Grok)</source>
@@ -3761,7 +3804,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation>Refusé : %1</translation>
+        <translation>Refusé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3826,7 +3869,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>The basic report has a legitimate interest as its basis: knowing which versions are in use is what lets a fix reach the people who need it. Everything the extended report adds is there because you chose it, and you can change that here at any time.</source>
-        <translation>Le rapport de base repose sur un intérêt légitime : savoir quelles versions sont utilisées permet à un correctif d’atteindre les personnes qui en ont besoin. Tout ce qu’ajoute le rapport étendu n’y figure que parce que vous l’avez choisi, et vous pouvez changer cela ici à tout moment.</translation>
+        <translation>Le rapport de base repose sur un intérêt légitime&#xa0;: savoir quelles versions sont utilisées permet à un correctif d’atteindre les personnes qui en ont besoin. Tout ce qu’ajoute le rapport étendu n’y figure que parce que vous l’avez choisi, et vous pouvez changer cela ici à tout moment.</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB, and the last crash report, %2 kB</source>
@@ -3900,7 +3943,7 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
     <message>
         <source>The sound of this conversation is no longer here, so there is nothing to send.</source>
-        <translation>Le son de cette conversation n’est plus là : il n’y a donc rien à envoyer.</translation>
+        <translation>Le son de cette conversation n’est plus là&#xa0;: il n’y a donc rien à envoyer.</translation>
     </message>
     <message>
         <source>This could not be queued. The recordings database may be unwritable.</source>
@@ -3917,6 +3960,14 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     <message>
         <source>Everybody</source>
         <translation>Tout le monde</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Le moteur de reconnaissance</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 n’a pas pu transcrire cette conversation : %2. Vérifiez son adresse, sa clé et son modèle dans Paramètres → Transcription.</translation>
     </message>
 </context>
 </TS>

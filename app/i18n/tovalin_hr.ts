@@ -3514,6 +3514,22 @@ Početak ispočetka na njezinu mjestu stvara praznu: nestaju svi kontakti i svi 
         <source>answer</source>
         <translation>odgovor</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Jezični model</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 je odgovorio, ali ne u obliku koji ovaj prompt traži. Odaberite model koji može odgovarati u JSON-u, pod Postavke → Obrada.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Ono što je došlo od %1 nije bio odgovor jezičnog modela: njegova adresa možda vodi drugamo. Provjerite adresu pod Postavke → Obrada; kod većine usluga završava s /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 nije odgovorio: %2. Provjerite njegovu adresu, ključ i model pod Postavke → Obrada.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3548,6 +3564,33 @@ Početak ispočetka na njezinu mjestu stvara praznu: nestaju svi kontakti i svi 
     <message>
         <source>, and </source>
         <translation>, i </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Traži u:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Naziv datoteke:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Vrsta datoteke:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otvori</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
@@ -3935,6 +3978,14 @@ Početak ispočetka na njezinu mjestu stvara praznu: nestaju svi kontakti i svi 
     <message>
         <source>Everybody</source>
         <translation>Svi</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Prepoznavač</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 nije mogao transkribirati ovaj razgovor: %2. Provjerite njegovu adresu, ključ i model pod Postavke → Transkripcija.</translation>
     </message>
 </context>
 </TS>

@@ -3482,6 +3482,22 @@ Az újrakezdés egy üreset hoz létre a helyén: minden névjegy és az előzm�
         <source>answer</source>
         <translation>válasz</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>A nyelvi modell</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 válaszolt, de nem abban a formában, amelyet ez a prompt kér. Válasszon JSON-ban válaszolni tudó modellt a Beállítások → Feldolgozás alatt.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Ami a(z) %1 felől visszajött, nem nyelvi modell válasza volt: a címe talán máshová vezet. Ellenőrizze a címet a Beállítások → Feldolgozás alatt; a legtöbb szolgáltatásnál /v1-re végződik.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 nem válaszolt: %2. Ellenőrizze a címét, a kulcsát és a modelljét a Beállítások → Feldolgozás alatt.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3516,6 +3532,33 @@ Az újrakezdés egy üreset hoz létre a helyén: minden névjegy és az előzm�
     <message>
         <source>, and </source>
         <translation>, és </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Hely:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Fájlnév:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fájltípus:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -3895,6 +3938,14 @@ Az újrakezdés egy üreset hoz létre a helyén: minden névjegy és az előzm�
     <message>
         <source>Everybody</source>
         <translation>Mindenki</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>A beszédfelismerő</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 nem tudta átírni ezt a beszélgetést: %2. Ellenőrizze a címét, a kulcsát és a modelljét a Beállítások → Átírás alatt.</translation>
     </message>
 </context>
 </TS>

@@ -3482,6 +3482,22 @@ Mulai dari awal membuat basis data kosong sebagai gantinya: semua kontak dan sem
         <source>answer</source>
         <translation>jawaban</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Model bahasa</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 menjawab, tetapi tidak dalam bentuk yang diminta prompt ini. Pilih model yang dapat menjawab dalam JSON, di Pengaturan → Pemrosesan.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Yang kembali dari %1 bukan jawaban model bahasa: alamatnya mungkin mengarah ke tempat lain. Periksa alamat di Pengaturan → Pemrosesan; untuk sebagian besar layanan alamat itu berakhir dengan /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 tidak menjawab: %2. Periksa alamat, kunci, dan modelnya di Pengaturan → Pemrosesan.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3516,6 +3532,33 @@ Mulai dari awal membuat basis data kosong sebagai gantinya: semua kontak dan sem
     <message>
         <source>, and </source>
         <translation>, dan </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Cari di:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Nama berkas:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Jenis berkas:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
     </message>
 </context>
 <context>
@@ -3895,6 +3938,14 @@ Mulai dari awal membuat basis data kosong sebagai gantinya: semua kontak dan sem
     <message>
         <source>Everybody</source>
         <translation>Semua orang</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Pengenal ucapan</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 tidak dapat mentranskripsi percakapan ini: %2. Periksa alamat, kunci, dan modelnya di Pengaturan → Transkripsi.</translation>
     </message>
 </context>
 </TS>

@@ -3500,6 +3500,22 @@ Ricominciare da capo ne crea uno vuoto al suo posto: tutti i contatti e tutte le
         <source>answer</source>
         <translation>risposta</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Il modello linguistico</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 ha risposto, ma non nella forma che chiede questo prompt. Scegli un modello che sappia rispondere in JSON, in Impostazioni → Elaborazione.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Ciò che è tornato da %1 non era la risposta di un modello linguistico: il suo indirizzo forse porta altrove. Controlla l&apos;indirizzo in Impostazioni → Elaborazione; per la maggior parte dei servizi termina con /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 non ha risposto: %2. Controlla il suo indirizzo, la chiave e il modello in Impostazioni → Elaborazione.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3534,6 +3550,33 @@ Ricominciare da capo ne crea uno vuoto al suo posto: tutti i contatti e tutte le
     <message>
         <source>, and </source>
         <translation> e </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Cerca in:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Nome file:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Tipo file:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -3917,6 +3960,14 @@ Ricominciare da capo ne crea uno vuoto al suo posto: tutti i contatti e tutte le
     <message>
         <source>Everybody</source>
         <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Il motore di riconoscimento</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 non è riuscito a trascrivere questa conversazione: %2. Controlla il suo indirizzo, la chiave e il modello in Impostazioni → Trascrizione.</translation>
     </message>
 </context>
 </TS>

@@ -3514,6 +3514,22 @@ Pradėjus iš naujo jos vietoje sukuriama tuščia: dingsta visi kontaktai ir vi
         <source>answer</source>
         <translation>atsakymas</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Kalbos modelis</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 atsakė, bet ne tokiu pavidalu, kokio prašo šis raginimas. Skyriuje Nustatymai → Apdorojimas pasirinkite modelį, kuris moka atsakyti JSON formatu.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Tai, kas grįžo iš %1, nebuvo kalbos modelio atsakymas: jo adresas gal veda kitur. Patikrinkite adresą skyriuje Nustatymai → Apdorojimas; daugumos paslaugų jis baigiasi /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 neatsakė: %2. Patikrinkite jo adresą, raktą ir modelį skyriuje Nustatymai → Apdorojimas.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3548,6 +3564,33 @@ Pradėjus iš naujo jos vietoje sukuriama tuščia: dingsta visi kontaktai ir vi
     <message>
         <source>, and </source>
         <translation>, ir </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Ieškoti:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Failo vardas:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Failo tipas:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Išsaugoti</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Atverti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
     </message>
 </context>
 <context>
@@ -3935,6 +3978,14 @@ Pradėjus iš naujo jos vietoje sukuriama tuščia: dingsta visi kontaktai ir vi
     <message>
         <source>Everybody</source>
         <translation>Visi</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Atpažintuvas</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 nepavyko transkribuoti šio pokalbio: %2. Patikrinkite jo adresą, raktą ir modelį skyriuje Nustatymai → Transkribavimas.</translation>
     </message>
 </context>
 </TS>

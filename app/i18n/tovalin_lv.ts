@@ -3518,6 +3518,22 @@ Sākot no jauna, tās vietā tiek izveidota tukša: pazūd visas kontaktpersonas
         <source>answer</source>
         <translation>atbilde</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Valodas modelis</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 atbildēja, bet ne tādā veidā, kā prasa šī uzvedne. Sadaļā „Iestatījumi“ → „Apstrāde“ izvēlieties modeli, kas prot atbildēt JSON formātā.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Tas, kas atnāca no %1, nebija valodas modeļa atbilde: tā adrese, iespējams, ved citur. Pārbaudiet adresi sadaļā „Iestatījumi“ → „Apstrāde“; vairumam pakalpojumu tā beidzas ar /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 neatbildēja: %2. Pārbaudiet tā adresi, atslēgu un modeli sadaļā „Iestatījumi“ → „Apstrāde“.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3552,6 +3568,33 @@ Sākot no jauna, tās vietā tiek izveidota tukša: pazūd visas kontaktpersonas
     <message>
         <source>, and </source>
         <translation> un </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Meklēt:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Faila nosaukums:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Faila tips:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Saglabāt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Atvērt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
     </message>
 </context>
 <context>
@@ -3939,6 +3982,14 @@ Sākot no jauna, tās vietā tiek izveidota tukša: pazūd visas kontaktpersonas
     <message>
         <source>Everybody</source>
         <translation>Visi</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Atpazinējs</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 nevarēja atšifrēt šo sarunu: %2. Pārbaudiet tā adresi, atslēgu un modeli sadaļā „Iestatījumi“ → „Atšifrēšana“.</translation>
     </message>
 </context>
 </TS>

@@ -3500,6 +3500,22 @@ Starting again makes an empty one in its place: every contact and every call in 
         <source>answer</source>
         <translation>svar</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Språkmodellen</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 svarte, men ikke i den formen denne prompten ber om. Velg en modell som kan svare i JSON, under Innstillinger → Behandling.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Det som kom tilbake fra %1, var ikke et svar fra en språkmodell: adressen fører kanskje et annet sted. Sjekk adressen under Innstillinger → Behandling; for de fleste tjenester slutter den på /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 svarte ikke: %2. Sjekk adressen, nøkkelen og modellen under Innstillinger → Behandling.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3534,6 +3550,33 @@ Starting again makes an empty one in its place: every contact and every call in 
     <message>
         <source>, and </source>
         <translation>, og </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Se i:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Filnavn:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Filtype:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -3917,6 +3960,14 @@ Starting again makes an empty one in its place: every contact and every call in 
     <message>
         <source>Everybody</source>
         <translation>Alle</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Talegjenkjenneren</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 kunne ikke transkribere denne samtalen: %2. Sjekk adressen, nøkkelen og modellen under Innstillinger → Transkripsjon.</translation>
     </message>
 </context>
 </TS>

@@ -3500,6 +3500,22 @@ Opnieuw beginnen maakt er een lege voor in de plaats: elk contact en elke oproep
         <source>answer</source>
         <translation>antwoord</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Het taalmodel</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 heeft geantwoord, maar niet in de vorm die deze prompt vraagt. Kies onder Instellingen → Verwerking een model dat in JSON kan antwoorden.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Wat er van %1 terugkwam, was geen antwoord van een taalmodel: het adres leidt misschien ergens anders heen. Controleer het adres onder Instellingen → Verwerking; bij de meeste diensten eindigt het op /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 heeft niet geantwoord: %2. Controleer het adres, de sleutel en het model onder Instellingen → Verwerking.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3534,6 +3550,33 @@ Opnieuw beginnen maakt er een lege voor in de plaats: elk contact en elke oproep
     <message>
         <source>, and </source>
         <translation> en </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Zoeken in:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Bestandsnaam:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Bestandstype:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -3917,6 +3960,14 @@ Opnieuw beginnen maakt er een lege voor in de plaats: elk contact en elke oproep
     <message>
         <source>Everybody</source>
         <translation>Iedereen</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>De spraakherkenner</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 kon dit gesprek niet transcriberen: %2. Controleer het adres, de sleutel en het model onder Instellingen → Transcriptie.</translation>
     </message>
 </context>
 </TS>

@@ -3518,6 +3518,22 @@ Rozpoczęcie od nowa tworzy w jej miejsce pustą bazę: znikają wszystkie konta
         <source>answer</source>
         <translation>odpowiedź</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Model językowy</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 odpowiedział, ale nie w formie, o którą prosi ten prompt. Wybierz model, który potrafi odpowiadać w JSON, w Ustawienia → Przetwarzanie.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>To, co wróciło z %1, nie było odpowiedzią modelu językowego: jego adres prowadzi być może gdzie indziej. Sprawdź adres w Ustawienia → Przetwarzanie; w większości usług kończy się on na /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 nie odpowiedział: %2. Sprawdź jego adres, klucz i model w Ustawienia → Przetwarzanie.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3552,6 +3568,33 @@ Rozpoczęcie od nowa tworzy w jej miejsce pustą bazę: znikają wszystkie konta
     <message>
         <source>, and </source>
         <translation>, i </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Szukaj w:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Nazwa pliku:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Typ pliku:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -3939,6 +3982,14 @@ Rozpoczęcie od nowa tworzy w jej miejsce pustą bazę: znikają wszystkie konta
     <message>
         <source>Everybody</source>
         <translation>Wszyscy</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Silnik rozpoznawania</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 nie zdołał przetranskrybować tej rozmowy: %2. Sprawdź jego adres, klucz i model w Ustawienia → Transkrypcja.</translation>
     </message>
 </context>
 </TS>

@@ -3500,6 +3500,22 @@ Começar de novo cria uma base de dados vazia no seu lugar: todas as entradas da
         <source>answer</source>
         <translation>resposta</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>O modelo de linguagem</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 respondeu, mas não na forma que este prompt pede. Escolha um modelo capaz de responder em JSON, em Configurações → Processamento.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>O que veio de %1 não era a resposta de um modelo de linguagem: o endereço pode levar a outro lado. Verifique o endereço em Configurações → Processamento; na maioria dos serviços termina em /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 não respondeu: %2. Verifique o endereço, a chave e o modelo em Configurações → Processamento.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3534,6 +3550,33 @@ Começar de novo cria uma base de dados vazia no seu lugar: todas as entradas da
     <message>
         <source>, and </source>
         <translation> e </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Procurar em:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Nome do ficheiro:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Tipo de ficheiro:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3917,6 +3960,14 @@ Começar de novo cria uma base de dados vazia no seu lugar: todas as entradas da
     <message>
         <source>Everybody</source>
         <translation>Todos</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>O reconhecedor</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 não conseguiu transcrever esta conversa: %2. Verifique o endereço, a chave e o modelo em Configurações → Transcrição.</translation>
     </message>
 </context>
 </TS>

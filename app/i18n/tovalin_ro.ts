@@ -3518,6 +3518,22 @@ Luarea de la capăt creează în locul ei una goală: dispar toate contactele ș
         <source>answer</source>
         <translation>răspuns</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Modelul de limbaj</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 a răspuns, dar nu în forma pe care o cere acest prompt. Alegeți un model care poate răspunde în JSON, în Setări → Procesare.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Ce a venit de la %1 nu era răspunsul unui model de limbaj: adresa lui poate duce în altă parte. Verificați adresa în Setări → Procesare; la majoritatea serviciilor se termină în /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 nu a răspuns: %2. Verificați adresa, cheia și modelul său în Setări → Procesare.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3552,6 +3568,33 @@ Luarea de la capăt creează în locul ei una goală: dispar toate contactele ș
     <message>
         <source>, and </source>
         <translation> și </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Caută în:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Nume fișier:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Tip fișier:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
     </message>
 </context>
 <context>
@@ -3939,6 +3982,14 @@ Luarea de la capăt creează în locul ei una goală: dispar toate contactele ș
     <message>
         <source>Everybody</source>
         <translation>Toți</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Motorul de recunoaștere</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 nu a putut transcrie această conversație: %2. Verificați adresa, cheia și modelul său în Setări → Transcriere.</translation>
     </message>
 </context>
 </TS>

@@ -3518,6 +3518,22 @@ Starting again makes an empty one in its place: every contact and every call in 
         <source>answer</source>
         <translation>ответ</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Языковая модель</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 ответила, но не в том виде, который требует этот промпт. Выберите модель, которая умеет отвечать в JSON, в разделе «Настройки → Обработка».</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Ответ от %1 не похож на ответ языковой модели: возможно, адрес ведёт не туда. Проверьте адрес в разделе «Настройки → Обработка»; у большинства сервисов он оканчивается на /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 не ответила: %2. Проверьте её адрес, ключ и модель в разделе «Настройки → Обработка».</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3552,6 +3568,33 @@ Starting again makes an empty one in its place: every contact and every call in 
     <message>
         <source>, and </source>
         <translation> и </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Имя файла:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Тип файлов:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -3939,6 +3982,14 @@ Starting again makes an empty one in its place: every contact and every call in 
     <message>
         <source>Everybody</source>
         <translation>Все</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Распознаватель</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 не удалось расшифровать этот разговор: %2. Проверьте его адрес, ключ и модель в разделе «Настройки → Расшифровка».</translation>
     </message>
 </context>
 </TS>

@@ -3518,6 +3518,22 @@ Začatím odznova sa na jej mieste vytvorí prázdna: všetky kontakty a všetky
         <source>answer</source>
         <translation>odpoveď</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Jazykový model</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 odpovedal, ale nie v podobe, ktorú tento prompt žiada. Vyberte model, ktorý vie odpovedať v JSON, v Nastavenia → Spracovanie.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>To, čo sa vrátilo z %1, nebola odpoveď jazykového modelu: jeho adresa možno vedie inam. Skontrolujte adresu v Nastavenia → Spracovanie; pri väčšine služieb končí na /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 neodpovedal: %2. Skontrolujte jeho adresu, kľúč a model v Nastavenia → Spracovanie.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3552,6 +3568,33 @@ Začatím odznova sa na jej mieste vytvorí prázdna: všetky kontakty a všetky
     <message>
         <source>, and </source>
         <translation>, a </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Hľadať v:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Názov súboru:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Typ súboru:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otvoriť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
@@ -3939,6 +3982,14 @@ Začatím odznova sa na jej mieste vytvorí prázdna: všetky kontakty a všetky
     <message>
         <source>Everybody</source>
         <translation>Všetci</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Rozpoznávač</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 nedokázal prepísať tento rozhovor: %2. Skontrolujte jeho adresu, kľúč a model v Nastavenia → Prepis.</translation>
     </message>
 </context>
 </TS>

@@ -3536,6 +3536,22 @@ Začetek znova na njenem mestu ustvari prazno: izginejo vsi stiki in vsi klici v
         <source>answer</source>
         <translation>odgovor</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Jezikovni model</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 je odgovoril, vendar ne v obliki, ki jo zahteva ta poziv. Izberite model, ki zna odgovarjati v JSON, v Nastavitve → Obdelava.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Kar je prišlo od %1, ni bil odgovor jezikovnega modela: njegov naslov morda vodi drugam. Preverite naslov v Nastavitve → Obdelava; pri večini storitev se konča z /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 ni odgovoril: %2. Preverite njegov naslov, ključ in model v Nastavitve → Obdelava.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3570,6 +3586,33 @@ Začetek znova na njenem mestu ustvari prazno: izginejo vsi stiki in vsi klici v
     <message>
         <source>, and </source>
         <translation>, in </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Išči v:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Ime datoteke:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Vrsta datoteke:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
@@ -3961,6 +4004,14 @@ Začetek znova na njenem mestu ustvari prazno: izginejo vsi stiki in vsi klici v
     <message>
         <source>Everybody</source>
         <translation>Vsi</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Razpoznavalnik</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 ni mogel prepisati tega pogovora: %2. Preverite njegov naslov, ključ in model v Nastavitve → Prepisovanje.</translation>
     </message>
 </context>
 </TS>

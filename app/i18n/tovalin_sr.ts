@@ -3518,6 +3518,22 @@ Starting again makes an empty one in its place: every contact and every call in 
         <source>answer</source>
         <translation>одговор</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Језички модел</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 је одговорио, али не у облику који овај упит тражи. Изаберите модел који уме да одговара у JSON-у, под Подешавања → Обрада.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Оно што је стигло од %1 није био одговор језичког модела: његова адреса можда води другде. Проверите адресу под Подешавања → Обрада; код већине услуга завршава се са /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 није одговорио: %2. Проверите његову адресу, кључ и модел под Подешавања → Обрада.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3552,6 +3568,33 @@ Starting again makes an empty one in its place: every contact and every call in 
     <message>
         <source>, and </source>
         <translation> и </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Тражи у:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Име фајла:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Врста фајла:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сачувај</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Откажи</translation>
     </message>
 </context>
 <context>
@@ -3939,6 +3982,14 @@ Starting again makes an empty one in its place: every contact and every call in 
     <message>
         <source>Everybody</source>
         <translation>Сви</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Препознавач</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 није успео да транскрибује овај разговор: %2. Проверите његову адресу, кључ и модел под Подешавања → Транскрипција.</translation>
     </message>
 </context>
 </TS>

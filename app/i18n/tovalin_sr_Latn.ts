@@ -3518,6 +3518,22 @@ Početak iz početka pravi praznu bazu na njenom mestu: nestaju svi kontakti i s
         <source>answer</source>
         <translation>odgovor</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Jezički model</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 je odgovorio, ali ne u obliku koji ovaj upit traži. Izaberite model koji ume da odgovara u JSON-u, pod Podešavanja → Obrada.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Ono što je stiglo od %1 nije bio odgovor jezičkog modela: njegova adresa možda vodi drugde. Proverite adresu pod Podešavanja → Obrada; kod većine usluga završava se sa /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 nije odgovorio: %2. Proverite njegovu adresu, ključ i model pod Podešavanja → Obrada.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3552,6 +3568,33 @@ Početak iz početka pravi praznu bazu na njenom mestu: nestaju svi kontakti i s
     <message>
         <source>, and </source>
         <translation> i </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Traži u:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Ime fajla:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Vrsta fajla:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sačuvaj</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otvori</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
     </message>
 </context>
 <context>
@@ -3939,6 +3982,14 @@ Početak iz početka pravi praznu bazu na njenom mestu: nestaju svi kontakti i s
     <message>
         <source>Everybody</source>
         <translation>Svi</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Prepoznavač</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 nije uspeo da transkribuje ovaj razgovor: %2. Proverite njegovu adresu, ključ i model pod Podešavanja → Transkripcija.</translation>
     </message>
 </context>
 </TS>

@@ -3500,6 +3500,22 @@ Att börja om skapar en tom i dess ställe: varje kontakt och varje samtal i his
         <source>answer</source>
         <translation>svar</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Språkmodellen</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 svarade, men inte i den form som den här prompten ber om. Välj en modell som kan svara i JSON, under Inställningar → Bearbetning.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Det som kom tillbaka från %1 var inte ett svar från en språkmodell: adressen leder kanske någon annanstans. Kontrollera adressen under Inställningar → Bearbetning; för de flesta tjänster slutar den på /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 svarade inte: %2. Kontrollera dess adress, nyckel och modell under Inställningar → Bearbetning.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3534,6 +3550,33 @@ Att börja om skapar en tom i dess ställe: varje kontakt och varje samtal i his
     <message>
         <source>, and </source>
         <translation> och </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Leta i:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Filnamn:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Filtyp:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -3917,6 +3960,14 @@ Att börja om skapar en tom i dess ställe: varje kontakt och varje samtal i his
     <message>
         <source>Everybody</source>
         <translation>Alla</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Taligenkännaren</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 kunde inte transkribera den här konversationen: %2. Kontrollera dess adress, nyckel och modell under Inställningar → Transkription.</translation>
     </message>
 </context>
 </TS>

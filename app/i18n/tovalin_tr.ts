@@ -3482,6 +3482,22 @@ Baştan başlamak yerine boş bir veritabanı oluşturur: tüm kişiler ve geçm
         <source>answer</source>
         <translation>yanıt</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Dil modeli</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 yanıt verdi, ancak bu istemin istediği biçimde değil. Ayarlar → İşleme altında JSON ile yanıt verebilen bir model seçin.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>%1 tarafından dönen şey bir dil modelinin yanıtı değildi: adresi başka bir yere gidiyor olabilir. Adresi Ayarlar → İşleme altında denetleyin; çoğu hizmette /v1 ile biter.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 yanıt vermedi: %2. Ayarlar → İşleme altında adresini, anahtarını ve modelini denetleyin.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3516,6 +3532,33 @@ Baştan başlamak yerine boş bir veritabanı oluşturur: tüm kişiler ve geçm
     <message>
         <source>, and </source>
         <translation> ve </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Konum:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Dosya adı:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Dosya türü:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -3895,6 +3938,14 @@ Baştan başlamak yerine boş bir veritabanı oluşturur: tüm kişiler ve geçm
     <message>
         <source>Everybody</source>
         <translation>Herkes</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Tanıyıcı</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 bu görüşmenin dökümünü çıkaramadı: %2. Ayarlar → Döküm altında adresini, anahtarını ve modelini denetleyin.</translation>
     </message>
 </context>
 </TS>

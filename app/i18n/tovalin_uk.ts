@@ -3518,6 +3518,22 @@ Starting again makes an empty one in its place: every contact and every call in 
         <source>answer</source>
         <translation>відповідь</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Мовна модель</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 відповіла, але не в тому вигляді, якого вимагає цей промпт. Виберіть модель, що вміє відповідати в JSON, у розділі «Налаштування → Обробка».</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Те, що прийшло від %1, не було відповіддю мовної моделі: можливо, адреса веде деінде. Перевірте адресу в розділі «Налаштування → Обробка»; у більшості сервісів вона закінчується на /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 не відповіла: %2. Перевірте її адресу, ключ і модель у розділі «Налаштування → Обробка».</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3552,6 +3568,33 @@ Starting again makes an empty one in its place: every contact and every call in 
     <message>
         <source>, and </source>
         <translation> і </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Шукати в:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Ім&apos;я файлу:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Тип файлу:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
@@ -3939,6 +3982,14 @@ Starting again makes an empty one in its place: every contact and every call in 
     <message>
         <source>Everybody</source>
         <translation>Усі</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Розпізнавач</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 не вдалося розшифрувати цю розмову: %2. Перевірте його адресу, ключ і модель у розділі «Налаштування → Розшифровка».</translation>
     </message>
 </context>
 </TS>

@@ -3482,6 +3482,22 @@ Bắt đầu lại sẽ tạo một cơ sở dữ liệu trống thay vào chỗ
         <source>answer</source>
         <translation>câu trả lời</translation>
     </message>
+    <message>
+        <source>The language model</source>
+        <translation>Mô hình ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing.</source>
+        <translation>%1 đã trả lời, nhưng không theo dạng mà lời nhắc này yêu cầu. Hãy chọn một mô hình có thể trả lời bằng JSON, trong Cài đặt → Xử lý.</translation>
+    </message>
+    <message>
+        <source>What came back from %1 was not a language model&apos;s answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1.</source>
+        <translation>Những gì trả về từ %1 không phải là câu trả lời của mô hình ngôn ngữ: có thể địa chỉ của nó dẫn tới chỗ khác. Hãy kiểm tra địa chỉ trong Cài đặt → Xử lý; với hầu hết dịch vụ, địa chỉ kết thúc bằng /v1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.</source>
+        <translation>%1 không trả lời: %2. Hãy kiểm tra địa chỉ, khóa và mô hình của nó trong Cài đặt → Xử lý.</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
@@ -3516,6 +3532,33 @@ Bắt đầu lại sẽ tạo một cơ sở dữ liệu trống thay vào chỗ
     <message>
         <source>, and </source>
         <translation>, và </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::FileChooser</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Tìm trong:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Tên tệp:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Loại tệp:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -3895,6 +3938,14 @@ Bắt đầu lại sẽ tạo một cơ sở dữ liệu trống thay vào chỗ
     <message>
         <source>Everybody</source>
         <translation>Mọi người</translation>
+    </message>
+    <message>
+        <source>The recogniser</source>
+        <translation>Bộ nhận dạng giọng nói</translation>
+    </message>
+    <message>
+        <source>%1 could not transcribe this conversation: %2. Check its address, its key and its model under Settings → Transcription.</source>
+        <translation>%1 không thể chép lời cuộc hội thoại này: %2. Hãy kiểm tra địa chỉ, khóa và mô hình của nó trong Cài đặt → Chép lời.</translation>
     </message>
 </context>
 </TS>

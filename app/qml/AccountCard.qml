@@ -54,20 +54,38 @@ Item {
                 objectName: "accountUsername"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
                 placeholderText: qsTranslate("SettingsBody", "Username")
                 text: accounts.username
                 onTextEdited: accounts.username = text
                 TextMenu {}
             }
-            TextField {
-                id: passwordField
-                objectName: "accountPassword"
+            // The keyring's note under the password it speaks of, not under the server address.
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                placeholderText: qsTranslate("SettingsBody", "Password")
-                echoMode: TextInput.Password
-                onTextEdited: accounts.setPassword(text)
-                TextMenu {}
+                Layout.alignment: Qt.AlignTop
+                spacing: 4
+                TextField {
+                    id: passwordField
+                    objectName: "accountPassword"
+                    Layout.fillWidth: true
+                    placeholderText: qsTranslate("SettingsBody", "Password")
+                    echoMode: TextInput.Password
+                    onTextEdited: accounts.setPassword(text)
+                    TextMenu {}
+                }
+                Label {
+                    objectName: "secretNote"
+                    Layout.fillWidth: true
+                    text: accountCard.body.secretNote()
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    color: accountCard.body.secretNoteIsPlain() ? accountCard.Material.foreground
+                                                            : Ink.warn(accountCard.Material.theme)
+                    opacity: accountCard.body.secretNoteIsPlain() ? 0.6 : 1.0
+                }
             }
         }
         TextField {
@@ -77,17 +95,6 @@ Item {
             text: accounts.domain
             onTextEdited: accounts.domain = text
             TextMenu {}
-        }
-        Label {
-            objectName: "secretNote"
-            Layout.fillWidth: true
-            text: accountCard.body.secretNote()
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.pixelSize: 12
-            color: accountCard.body.secretNoteIsPlain() ? accountCard.Material.foreground
-                                                    : Ink.warn(accountCard.Material.theme)
-            opacity: accountCard.body.secretNoteIsPlain() ? 0.6 : 1.0
         }
         Button {
             objectName: "serverSettings"

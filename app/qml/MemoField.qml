@@ -28,6 +28,8 @@ ScrollView {
     clip: true
     // Wrapped text takes the width it is given; asking it for its own width is a binding loop.
     contentWidth: area.wrapMode === TextEdit.NoWrap ? area.implicitWidth : availableWidth
+    // Unseen, Material's horizontal bar would take the presses at the field's foot.
+    ScrollBar.horizontal.policy: area.wrapMode === TextEdit.NoWrap ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
 
     Component.onCompleted: if (contentItem) contentItem.interactive = Qt.binding(function() { return memo.canScroll })
 

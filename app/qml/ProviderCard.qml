@@ -126,7 +126,10 @@ Item {
             columnSpacing: 12
             rowSpacing: 12
 
+            // The name and the kind each on a row of their own: the kinds' names ("OpenAI-compatible
+            // (Whisper, …)") do not fit half a card.
             Cell {
+                Layout.columnSpan: card.twoColumns ? 2 : 1
                 TextField {
                     id: nameField
                     objectName: "providerName"
@@ -138,6 +141,7 @@ Item {
                 }
             }
             Cell {
+                Layout.columnSpan: card.twoColumns ? 2 : 1
                 LabelledPicker {
                     id: kindPicker
                     objectName: "providerKind"

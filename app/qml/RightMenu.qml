@@ -20,7 +20,15 @@ Menu {
     property Item home: null
 
     verticalPadding: 4
-    implicitHeight: contentHeight + topPadding + bottomPadding
+    // Measured from the entries as it opens: the list lays them out only after, and a menu placed at
+    // the height it had before them ran off the foot of its window.
+    property real entriesTall: 0
+    implicitHeight: Math.max(contentHeight + topPadding + bottomPadding, entriesTall)
+    // Never taller than the window it opens in, nor its own window than the screen: what does not fit
+    // scrolls, and the placing keeps the whole menu inside. An owner that holds it shorter still keeps
+    // within this.
+    readonly property real room: away ? apart.height : inWindow ? inWindow.height : implicitHeight
+    height: Math.min(implicitHeight, room)
 
     // Made at the first opening that needs it: a window for every text field and row would cost.
     property Component apartWindow: Component {
@@ -56,6 +64,10 @@ Menu {
 
     function present(under) {
         fitToEntries()
+        entriesTall = entriesHeight()
+        // Opened again it starts at its first entry, wherever the wheel left it.
+        if (contentItem && typeof contentItem.positionViewAtBeginning === "function")
+            contentItem.positionViewAtBeginning()
         OneMenu.opening(menu)
         if (inWindow && inWindow.height < entriesHeight()) {
             presentApart(under)
@@ -70,8 +82,8 @@ Menu {
     function presentApart(under) {
         const at = under ? under.mapToGlobal(0, under.height) : host.mapToGlobal(pressedAt.x, pressedAt.y)
         const wide = Math.ceil(Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding))
-        const tall = Math.ceil(entriesHeight())
         const on = inWindow.screen
+        const tall = Math.ceil(on ? Math.min(entriesHeight(), on.height) : entriesHeight())
         let x = at.x
         let y = at.y
         if (on) {

@@ -200,6 +200,8 @@ SettingsWords {
                 Layout.fillHeight: true
                 clip: true
                 contentWidth: availableWidth
+                // Material's horizontal bar stands, unseen, over the foot of the view and takes its presses.
+                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
                 ScrollBar.vertical: ThinScrollBar {
                     parent: settingsScroller
                     x: settingsScroller.mirrored ? 0 : settingsScroller.width - width

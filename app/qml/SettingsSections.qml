@@ -17,6 +17,8 @@ Rectangle {
         anchors.fill: parent
         clip: true
         contentWidth: availableWidth
+        // Material's horizontal bar stands, unseen, over the foot of the view and takes its presses.
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
         ScrollBar.vertical: ThinScrollBar {
             parent: sectionList
             x: sectionList.mirrored ? 0 : sectionList.width - width

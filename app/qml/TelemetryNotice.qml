@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Tovalin.Style
 
 // The one time every person using the phone is told what it reports, before anything is. There is
@@ -17,6 +18,19 @@ QuestionWindow {
     minimumWidth: 400
     height: Math.min(content.implicitHeight + 24, screen ? screen.height - 96 : 720) // qmllint disable type
     minimumHeight: 320
+
+    // Once scrolled, an edge where the statement goes under the sentence above it: a line cut there
+    // reads as scrolled away, not as lying under that sentence. Over the view, not in it: a second
+    // item inside a scroll view leaves it no content size to scroll.
+    Rectangle {
+        objectName: "scrolledEdge"
+        parent: view
+        z: 1
+        width: view.width
+        height: 1
+        visible: bar.position > 0
+        color: Qt.rgba(view.Material.foreground.r, view.Material.foreground.g, view.Material.foreground.b, 0.25)
+    }
 
     ColumnLayout {
         id: content

@@ -118,8 +118,9 @@ void CallRecords::applyWebhooks(const core::WebhookSettings& settings) {
     notifier_->setSettings(settings);
 }
 
-void CallRecords::sendTestEvent() {
-    engine_.post([notifier = notifier_.get()] { notifier->sendTestEvent(); });
+void CallRecords::sendTestEvent(core::WebhookAnswer answered) {
+    engine_.post(
+        [notifier = notifier_.get(), answered = std::move(answered)] { notifier->sendTestEvent(answered); });
 }
 
 void CallRecords::declareTheEvents() const {

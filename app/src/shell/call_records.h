@@ -49,7 +49,8 @@ public:
     // The stored webhook settings; the telephone's loop.
     void applyWebhooks(const core::WebhookSettings& settings);
     // One made-up event, as the settings window's test button asks; any thread.
-    void sendTestEvent();
+    // What became of it is told to `answered`.
+    void sendTestEvent(core::WebhookAnswer answered = {});
     // Tells the outbound events offered now which events the calls raise; on the thread that switches
     // the plug-ins, at the start and whenever one was switched.
     void declareTheEvents() const;

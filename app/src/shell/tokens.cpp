@@ -158,10 +158,15 @@ void wireTheTokens(ui::SettingsViewModel& settings, KeyringWorker& keyring, secr
                                                  &ui::SettingsViewModel::setWebhookTokenStored);
     settings.setApiTokenCallback([api](QString typed) { api->ask(typed.toStdString()); });
     settings.setWebhookTokenCallback([webhook](QString typed) { webhook->ask(typed.toStdString()); });
-    settings.setWebhookTestCallback([records] {
-        if (records != nullptr) {
-            records->sendTestEvent();
+    settings.setWebhookTestCallback([records](ui::SettingsViewModel::WebhookTestAnswer told) {
+        if (records == nullptr) {
+            told(false, false, 0);
+            return;
         }
+        records->sendTestEvent(
+            core::WebhookAnswer([told = std::move(told)](const core::WebhookDelivery& delivery) {
+                told(delivery.error != core::WebhookAnswer::kNotSent, delivery.delivered, delivery.status);
+            }));
     });
     api->ask(std::nullopt);
     webhook->ask(std::nullopt);

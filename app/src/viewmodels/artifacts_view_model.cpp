@@ -8,6 +8,8 @@
 #include <map>
 
 #include "tovalin/core/processing/exchange_log.h"
+#include "tovalin/core/processing/generation_service.h"
+#include "tovalin/core/processing/llm_provider.h"
 #include "tovalin/core/settings/starter_content.h"
 #include "viewmodels/conversation_labels.h"
 
@@ -269,7 +271,27 @@ QString ArtifactsViewModel::failure() const {
     if (open == nullptr || open->status != core::ArtifactStatus::failed) {
         return {};
     }
-    return QString::fromStdString(open->error);
+    const QString reason = QString::fromStdString(open->error);
+    // The program's own reasons say all there is; the service's say which one, and what to look at.
+    if (!core::theServicesDoing(open->error)) {
+        return reason;
+    }
+    const QString named = madeBy();
+    const QString who = named.isEmpty() ? tr("The language model") : named;
+    if (open->error == core::kAnswerNotInShape) {
+        return tr("%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in "
+                  "JSON, "
+                  "under Settings → Processing.")
+            .arg(who);
+    }
+    if (open->error == core::kAnswerNotJson) {
+        return tr("What came back from %1 was not a language model's answer: its address may lead somewhere "
+                  "else. "
+                  "Check the address under Settings → Processing; for most services it ends in /v1.")
+            .arg(who);
+    }
+    return tr("%1 did not answer: %2. Check its address, its key and its model under Settings → Processing.")
+        .arg(who, withoutTheFullStop(reason));
 }
 
 QVariantList ArtifactsViewModel::choices() const {

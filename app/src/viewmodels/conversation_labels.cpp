@@ -87,7 +87,16 @@ QString providerNameOf(const std::string& providerId, const std::string& fallbac
     return QString::fromStdString(fallback);
 }
 
-std::vector<QString> toldApart(std::vector<QString> labels, const std::vector<std::vector<QString>>& details) {
+QString withoutTheFullStop(const QString& said) {
+    QString trimmed = said.trimmed();
+    while (trimmed.endsWith(QLatin1Char('.'))) {
+        trimmed.chop(1);
+    }
+    return trimmed;
+}
+
+std::vector<QString> toldApart(std::vector<QString> labels,
+                               const std::vector<std::vector<QString>>& details) {
     for (const auto& column : details) {
         if (column.size() != labels.size())
             continue;

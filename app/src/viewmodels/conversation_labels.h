@@ -28,6 +28,9 @@ QString whenMark(std::chrono::time_point<std::chrono::system_clock, std::chrono:
 QString providerNameOf(const std::string& providerId, const std::string& fallback,
                        const std::vector<std::pair<QString, QString>>& names);
 
+// A service's own sentence set inside one of ours: without its blanks and its closing full stop.
+QString withoutTheFullStop(const QString& said);
+
 // Makes equal labels differ by adding the details of each column in turn; a label that equals no
 // other is left as it is.
 std::vector<QString> toldApart(std::vector<QString> labels, const std::vector<std::vector<QString>>& details);

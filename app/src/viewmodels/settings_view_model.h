@@ -177,6 +177,9 @@ class SettingsViewModel : public QObject {
     // A new webhook address waits until the keyring has erased the secret given for the old one.
     Q_PROPERTY(bool webhookMoveWaits READ webhookMoveWaits NOTIFY webhookTokenChanged)
     Q_PROPERTY(WebhookFault webhookFault READ webhookFault NOTIFY webhooksChanged)
+    // What the last test event came to, and the status the receiver answered it with.
+    Q_PROPERTY(WebhookTest webhookTest READ webhookTest NOTIFY webhookTestChanged)
+    Q_PROPERTY(int webhookTestStatus READ webhookTestStatus NOTIFY webhookTestChanged)
     Q_PROPERTY(bool apiEnabled READ apiEnabled NOTIFY apiChanged)
     Q_PROPERTY(int apiPort READ apiPort NOTIFY apiChanged)
     Q_PROPERTY(int apiRevision READ apiRevision NOTIFY apiChanged)
@@ -239,6 +242,8 @@ public:
     // Why the webhook's address would not be sent to: the same rules the sender applies.
     enum class WebhookFault { None, PlainHttp, LocalApi, NotAnAddress };
     Q_ENUM(WebhookFault)
+    enum class WebhookTest { Untried, Sending, Delivered, Refused, Unreached, NotSent };
+    Q_ENUM(WebhookTest)
     enum class Verbosity { Error, Warning, Info, Debug, Trace };
     Q_ENUM(Verbosity)
     enum class Action { Answer, HangUp, HoldResume, Mute, ShowWindow };
@@ -511,7 +516,11 @@ public:
     void setWebhooksCallback(std::function<void(core::WebhookSettings)> hook);
     // The token hooks run at once on the GUI thread; an empty token asks for the stored one to go.
     void setWebhookTokenCallback(std::function<void(QString)> hook);
-    void setWebhookTestCallback(std::function<void()> hook);
+    // Told, on any thread and once, whether the test event was tried, delivered, and the status answered.
+    using WebhookTestAnswer = std::function<void(bool tried, bool delivered, int status)>;
+    void setWebhookTestCallback(std::function<void(WebhookTestAnswer)> hook);
+    WebhookTest webhookTest() const { return webhookTest_; }
+    int webhookTestStatus() const { return webhookTestStatus_; }
     void setApiCallback(std::function<void(core::ApiSettings)> hook);
     void setApiTokenCallback(std::function<void(QString)> hook);
     void applyWebhooks(const core::WebhookSettings& settings);
@@ -734,6 +743,7 @@ signals:
     void logOpenRequested(const QString& path);
     void webhooksChanged();
     void webhookTokenChanged();
+    void webhookTestChanged();
     void apiChanged();
     void apiTokenChanged();
     void updatesChanged();
@@ -852,7 +862,11 @@ private:
     bool apiTokenStored_ = false;
     std::function<void(core::WebhookSettings)> storeWebhooks_;
     std::function<void(QString)> webhookToken_;
-    std::function<void()> webhookTest_;
+    std::function<void(WebhookTestAnswer)> webhookTestHook_;
+    WebhookTest webhookTest_ = WebhookTest::Untried;
+    int webhookTestStatus_ = 0;
+    // The press the outcome shown belongs to: a late answer to an earlier press is dropped.
+    std::uint64_t webhookTestNumber_ = 0;
     std::function<void(core::ApiSettings)> storeApi_;
     std::function<QString()> browserCode_;
     std::function<void(QString)> apiToken_;

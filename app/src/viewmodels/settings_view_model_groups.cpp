@@ -1,8 +1,10 @@
 // The settings view model's shell groups that show a change at once: the codec list, the log, the
 // webhooks and the local API, redial and updates, recording, and the capture drawings and levels.
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -426,8 +428,8 @@ void SettingsViewModel::setWebhookTokenCallback(std::function<void(QString)> hoo
     webhookToken_ = std::move(hook);
 }
 
-void SettingsViewModel::setWebhookTestCallback(std::function<void()> hook) {
-    webhookTest_ = std::move(hook);
+void SettingsViewModel::setWebhookTestCallback(std::function<void(WebhookTestAnswer)> hook) {
+    webhookTestHook_ = std::move(hook);
 }
 
 void SettingsViewModel::setApiCallback(std::function<void(core::ApiSettings)> hook) {
@@ -441,6 +443,12 @@ void SettingsViewModel::setApiTokenCallback(std::function<void(QString)> hook) {
 void SettingsViewModel::webhooksMoved(bool store) {
     ++webhookRevision_;
     emit webhooksChanged();
+    // What a test came to said nothing of the settings as they are now.
+    if (webhookTest_ != WebhookTest::Untried) {
+        ++webhookTestNumber_;
+        webhookTest_ = WebhookTest::Untried;
+        emit webhookTestChanged();
+    }
     if (store) {
         askForWebhooks();
     }
@@ -530,9 +538,30 @@ SettingsViewModel::WebhookFault SettingsViewModel::webhookFault() const {
 }
 
 void SettingsViewModel::sendTestWebhook() {
-    if (webhookTest_) {
-        webhookTest_();
+    if (!webhookTestHook_) {
+        return;
     }
+    const std::uint64_t number = ++webhookTestNumber_;
+    webhookTest_ = WebhookTest::Sending;
+    webhookTestStatus_ = 0;
+    emit webhookTestChanged();
+    const QPointer<SettingsViewModel> self(this);
+    webhookTestHook_([self, number](bool tried, bool delivered, int status) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, number, tried, delivered, status] {
+                if (!self || number != self->webhookTestNumber_) {
+                    return;
+                }
+                self->webhookTest_ = !tried        ? WebhookTest::NotSent
+                                     : delivered   ? WebhookTest::Delivered
+                                     : status == 0 ? WebhookTest::Unreached
+                                                   : WebhookTest::Refused;
+                self->webhookTestStatus_ = status;
+                emit self->webhookTestChanged();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void SettingsViewModel::apiMoved() {

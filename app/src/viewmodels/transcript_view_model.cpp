@@ -215,6 +215,17 @@ void TranscriptViewModel::resetOpen() {
     karaoke_ = false;
 }
 
+QString TranscriptViewModel::failureSaid(const core::Transcript& transcript) const {
+    const QString reason = fromUtf8(transcript.error);
+    if (transcript.status != core::TranscriptStatus::failed || reason.isEmpty()) {
+        return reason;
+    }
+    const QString who = providerName_.isEmpty() ? tr("The recogniser") : providerName_;
+    return tr("%1 could not transcribe this conversation: %2. Check its address, its key and its model under "
+              "Settings → Transcription.")
+        .arg(who, withoutTheFullStop(reason));
+}
+
 void TranscriptViewModel::rebuild(QString id) {
     resetOpen();
     const auto found = std::find_if(transcripts_.begin(), transcripts_.end(), [&id](const core::Transcript& transcript) {
@@ -234,7 +245,7 @@ void TranscriptViewModel::rebuild(QString id) {
     model_ = fromUtf8(transcript.model);
     language_ = fromUtf8(transcript.detected_language.empty() ? transcript.requested_language
                                                               : transcript.detected_language);
-    failure_ = fromUtf8(transcript.error);
+    failure_ = failureSaid(transcript);
     rawPath_ = fromUtf8(transcript.raw_path);
     status_ = transcript.status;
 

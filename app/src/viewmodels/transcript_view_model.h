@@ -149,6 +149,8 @@ private:
     void take(std::vector<core::Transcript> transcripts, const QString& openId);
     void rebuild(QString id);
     void resetOpen();
+    // Why a reading failed, with the recogniser that failed and what to look at.
+    QString failureSaid(const core::Transcript& transcript) const;
     // The line and word under the kept position.
     void locate();
     const core::Transcript* openTranscript() const;

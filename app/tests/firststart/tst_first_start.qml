@@ -91,6 +91,15 @@ TestCase {
         verify(right <= bar.x, "the words end at " + right + ", the bar begins at " + bar.x)
         verify(words.width > view.width / 2, "the words keep the view's width")
         shoot(notice, "telemetry-notice-beside-its-bar")
+        // Scrolled, an edge parts the words from the sentence above them; at the top there is none.
+        const edge = findChild(notice.contentItem, "scrolledEdge")
+        verify(!edge.visible)
+        view.contentItem.contentY = view.contentItem.contentHeight - view.contentItem.height
+        tryVerify(() => edge.visible, 3000, "the edge shows once scrolled")
+        compare(edge.mapToItem(view, 0, 0).y, 0)
+        shoot(notice, "telemetry-notice-scrolled")
+        view.contentItem.contentY = 0
+        tryVerify(() => !edge.visible, 3000)
     }
 
     function test_a_fresh_profile_is_asked_three_questions_in_turn() {

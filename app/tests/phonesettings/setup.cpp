@@ -31,6 +31,7 @@
 #include "tovalin/plugins/tovalin/engine_host.h"
 #pragma pop_macro("slots")
 #include "support/counting_server.h"
+#include "support/file_dialogs.h"
 #include "support/quick_setup.h"
 #include "support/short_tone.h"
 
@@ -310,6 +311,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
+        context->setContextProperty(QStringLiteral("fileDialogs"), new FileDialogs(engine));
         context->setContextProperty(QStringLiteral("around"), around_.get());
     }
 
@@ -345,6 +347,6 @@ private:
 
 }  // namespace
 
-QUICK_TEST_MAIN_WITH_SETUP(phonesettings, Setup)
+TOVALIN_QUICK_TEST_MAIN_WITH_WIDGETS(phonesettings, Setup)
 
 #include "setup.moc"

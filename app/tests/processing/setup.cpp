@@ -29,6 +29,7 @@
 #include "shell_test_support.h"
 #include "support/counting_server.h"
 #include "support/kept_answer.h"
+#include "support/file_dialogs.h"
 #include "support/quick_setup.h"
 #include "support/scripted_service.h"
 #include "support/temporary_folder.h"
@@ -209,6 +210,8 @@ public:
     }
     Q_INVOKABLE void letGo() { model_.release(); }
     Q_INVOKABLE void refuse(int status) { model_.reply(status, R"({"error":{"message":"the model is resting"}})"); }
+    // The next answer exactly as given: a status and a body.
+    Q_INVOKABLE void answerRaw(int status, const QString& body) { model_.reply(status, body.toStdString()); }
 
     Q_INVOKABLE int asked() const { return static_cast<int>(model_.arrived().size()); }
     // What the model was last sent, whole.
@@ -473,6 +476,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
+        context->setContextProperty(QStringLiteral("fileDialogs"), new FileDialogs(engine));
         context->setContextProperty(QStringLiteral("shelf"), shelf_.get());
     }
 
@@ -523,6 +527,6 @@ private:
     std::function<void(const std::string&)> applyPipeline_;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(processing, Setup)
+TOVALIN_QUICK_TEST_MAIN_WITH_WIDGETS(processing, Setup)
 
 #include "setup.moc"

@@ -137,7 +137,7 @@ ProcessingCase {
         tryCompare(spy, "count", 1)
         verify(spy.signalArguments[0][1])
         verify(shelf.readText(spy.signalArguments[0][0]).indexOf("Finn's summary " + bold) >= 0)
-        compare(panel.notices.length, 0)
+        compare(panel.notices, [{ kind: "done", text: "The answer was saved as " + spy.signalArguments[0][0] + "." }])
         // A folder that is not there.
         artifacts.saveTo("file://" + shelf.savingFolder + "/missing/answer.txt")
         tryCompare(spy, "count", 2)
@@ -168,29 +168,24 @@ ProcessingCase {
         tryVerify(() => dialog.visible, 10000, "the dialog opens")
         compare(String(dialog.currentFolder), String(ConversationFiles.folderForDocuments()), "the documents folder first")
         verify(String(dialog.selectedFile).endsWith(".txt"), String(dialog.selectedFile))
-        shoot(window, "answer-saving")
-        dialog.currentFolder = "file://" + shelf.savingFolder
-        const field = found(window.Overlay.overlay, item => item.objectName === "fileNameTextField")
-        verify(field, "the dialog's own name field")
-        field.visible ? mouseClick(field) : field.forceActiveFocus()
-        field.selectAll()
-        field.remove(0, field.text.length)
-        for (const letter of "Gus #2 50% answer.txt")
-            field.insert(field.cursorPosition, letter)
-        field.editingFinished()
-        const buttons = found(window.Overlay.overlay, item => typeof item.standardButton === "function"
-                                                             && item.standardButtons !== undefined)
-        verify(buttons, "the dialog's buttons")
-        // Qt's own dialog names its affirmative Open, whatever its words.
-        mouseClick(buttons.standardButton(Dialog.Open) || buttons.standardButton(Dialog.Save))
+        verify(fileDialogs.makeFolder(shelf.savingFolder + "/Earlier"))
+        verify(fileDialogs.goTo(shelf.savingFolder))
+        const seen = fileDialogs.seen(screenshots + "/answer-saving.png")
+        verify(seen.opaque && seen.listed > 0 && seen.modal, JSON.stringify(seen))
+        compare(seen.verb, "Save")
+        compare(seen.title, "Save the answer")
+        verify(fileDialogs.answer("Gus #2 50% answer.txt"))
         const target = shelf.savingFolder + "/Gus #2 50% answer.txt"
         tryVerify(() => shelf.readText(target).indexOf("Gus's summary " + bold) >= 0, 20000,
                   "the answer is written under the name typed")
-        compare(panel.notices.length, 0, "and nothing is said against it")
+        // Said where it went, and nothing against it.
+        tryCompare(panel, "notices", [{ kind: "done", text: "The answer was saved as " + target + "." }])
+        shoot(window, "answer-saved")
         // The next time, the folder last used.
         mouseClick(shown(window.acts.item, "saveAnswer"))
         tryVerify(() => dialog.visible, 10000)
         compare(String(dialog.currentFolder), "file://" + shelf.savingFolder)
-        dialog.reject()
+        verify(fileDialogs.cancel())
+        tryVerify(() => !dialog.visible)
     }
 }

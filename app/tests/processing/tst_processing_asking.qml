@@ -62,6 +62,8 @@ ProcessingCase {
         const job = entries.model.find(row => row.label === prompts.plain.name)
         verify(job !== undefined && job.offered)
         findChild(window.slot, "aiMenu").close()
+        frames.waitForNext(window.contentItem)
+        const aiBefore = ai.mapToItem(null, 0, 0)
         shelf.answer("Lou's summary " + picture)
         const before = asking()
         job.act()
@@ -71,6 +73,9 @@ ProcessingCase {
         tryVerify(() => picker.visible && picker.currentIndex >= 0
                   && window.slot.pickerRows[picker.currentIndex].id === artifacts.openId, 5000, "the picker names the answer")
         verify(shown(findChild(window.slot, "readableActs"), "copyAnswer").visible)
+        // The answer's buttons arrived beside the AI button, which stayed where the pointer left it.
+        frames.waitForNext(window.contentItem)
+        compare(ai.mapToItem(null, 0, 0), aiBefore)
         tryVerify(() => allCalled(panel, "prose").some(label => label.text === "Lou's summary " + picture), 5000)
         shoot(window, "answer-in-the-window")
         // Choosing no answer closes it: the window falls back to what else it reads.
@@ -189,6 +194,32 @@ ProcessingCase {
         const row = panel.entries.find(entry => entry.id === artifacts.openId)
         verify(row.failed)
         shoot(window, "answer-failed")
+    }
+
+    // A service's failure says which model failed, what failed and what to look at: a key refused, a
+    // page that is no model's answer, an answer in another shape than asked.
+    function test_a_failed_answer_says_which_model_what_failed_and_what_to_check_data() {
+        return [
+            { tag: "a key refused", status: 401, body: "{\"error\":{\"message\":\"Incorrect API key provided.\"}}",
+              wanted: "%1 did not answer: Incorrect API key provided. Check its address, its key and its model under Settings → Processing." },
+            { tag: "not a model's answer", status: 200, body: "<html><body>Welcome</body></html>",
+              wanted: "What came back from %1 was not a language model's answer: its address may lead somewhere else. Check the address under Settings → Processing; for most services it ends in /v1." },
+            { tag: "another shape", answer: "Just a few words, no score.", shape: true,
+              wanted: "%1 answered, but not in the shape this prompt asks for. Choose a model that can answer in JSON, under Settings → Processing." },
+        ]
+    }
+    function test_a_failed_answer_says_which_model_what_failed_and_what_to_check(data) {
+        const window = readingPanel()
+        const panel = window.panel
+        conversation("Kit")
+        if (data.answer !== undefined)
+            shelf.answer(data.answer)
+        else
+            shelf.answerRaw(data.status, data.body)
+        answered(ask(panel, data.shape ? prompts.score.name : prompts.plain.name))
+        tryVerify(() => artifacts.failure !== "", 10000)
+        compare(artifacts.failure, data.wanted.replace("%1", artifacts.madeBy))
+        compare(shown(panel, "answerStatus").text, artifacts.failure)
     }
 
     function test_the_ai_menu_says_why_nothing_can_run() {

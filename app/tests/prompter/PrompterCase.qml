@@ -55,6 +55,10 @@ TestCase {
         const window = createTemporaryObject(prompterWindow, null, { width: width ? width : 700 })
         verify(window !== null)
         tryVerify(() => window.visible && window.body !== null, 5000, "the window is up")
+        // Pressed only once it has the keyboard: a menu open when it comes closes, as another
+        // window taking the keyboard closes it.
+        window.requestActivate()
+        tryVerify(() => window.active, 5000, "the window has the keyboard")
         return window
     }
 

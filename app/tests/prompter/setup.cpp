@@ -18,6 +18,7 @@
 #include "enrichment/prompter_wiring.h"
 #include "support/counting_server.h"
 #include "support/longer_language.h"
+#include "support/file_dialogs.h"
 #include "support/quick_setup.h"
 #include "tovalin/core/processing/prompt_template.h"
 #include "tovalin/plugins/realtime/realtime_interface.h"
@@ -192,6 +193,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("prompter"), prompter_.get());
         context->setContextProperty(QStringLiteral("settings"), settings_.get());
         context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
+        context->setContextProperty(QStringLiteral("fileDialogs"), new FileDialogs(engine));
         context->setContextProperty(QStringLiteral("feed"), feed_.get());
         feed_->speaksThrough(*engine, *registry_);
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
@@ -208,6 +210,6 @@ private:
     std::unique_ptr<tovalin::ui::Desktop> desktop_;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(prompter, Setup)
+TOVALIN_QUICK_TEST_MAIN_WITH_WIDGETS(prompter, Setup)
 
 #include "setup.moc"

@@ -253,7 +253,9 @@ PrompterCase {
     function test_the_chooser_fits_its_window(data) {
         const window = createTemporaryObject(chooserWindow, null, { width: data.width, height: data.height,
                                                                     keyX: data.keyX, keyY: data.keyY })
-        tryVerify(() => window.visible, 5000)
+        // Placed and given the keyboard first: a window the desktop moves closes the list it holds.
+        window.requestActivate()
+        tryVerify(() => window.visible && window.active, 5000)
         const chooser = window.chooser
         chooser.rows = conversations(data.rows)
         chooser.present(window.key)
@@ -285,7 +287,8 @@ PrompterCase {
     // A caller's name that holds a place mark is shown as typed in the chooser's row.
     function test_the_chooser_names_a_caller_with_a_place_mark_as_typed() {
         const window = createTemporaryObject(chooserWindow, null, { width: 700, height: 420, keyX: 200, keyY: 0 })
-        tryVerify(() => window.visible, 5000)
+        window.requestActivate()
+        tryVerify(() => window.visible && window.active, 5000)
         const chooser = window.chooser
         chooser.rows = [{ id: "a", who: "Ana %2", when: "Today", durationMs: 95000, incoming: true },
                         { id: "b", who: "%3 Bo", when: "%1", durationMs: 5000, incoming: true }]

@@ -200,7 +200,14 @@ PrompterCase {
         const dialog = findChild(window.body, "opening")
         tryVerify(() => dialog.visible, 3000, "the open dialog")
         compare(String(dialog.currentFolder), String(ConversationFiles.folderForSounds()))
+        verify(fileDialogs.makeFolder(feed.folder + "/Earlier"))
+        verify(fileDialogs.goTo(feed.folder))
+        const seen = fileDialogs.seen(screenshots + "/prompter-opening.png")
+        verify(seen.opaque && seen.listed > 0 && seen.modal, JSON.stringify(seen))
+        compare(seen.verb, "Open")
+        compare(seen.title, "Rehearse against a file")
         dialog.close()
+        tryVerify(() => !dialog.visible)
     }
 
     function test_a_long_name_is_cut_on_the_frame_and_whole_in_its_hint() {
@@ -242,6 +249,7 @@ PrompterCase {
         verify(String(dialog.selectedFile).endsWith(".txt"), String(dialog.selectedFile))
         compare(String(dialog.currentFolder), String(ConversationFiles.folderForDocuments()))
         dialog.close()
+        tryVerify(() => !dialog.visible)
     }
 
     // An export that cannot be written is said under the acts it was asked from, in the warning colour;
@@ -259,18 +267,12 @@ PrompterCase {
             mouseClick(called(window, "export"))
             const dialog = findChild(window.body, "exporting")
             tryVerify(() => dialog.visible, 3000)
-            dialog.currentFolder = "file://" + feed.folder
-            const field = found(window.Overlay.overlay, item => item.objectName === "fileNameTextField")
-            verify(field, "the dialog's own name field")
-            field.visible ? mouseClick(field) : field.forceActiveFocus()
-            field.selectAll()
-            field.remove(0, field.text.length)
-            for (const letter of name)
-                field.insert(field.cursorPosition, letter)
-            field.editingFinished()
-            const buttons = found(window.Overlay.overlay, item => typeof item.standardButton === "function"
-                                                                 && item.standardButtons !== undefined)
-            mouseClick(buttons.standardButton(Dialog.Open) || buttons.standardButton(Dialog.Save))
+            verify(fileDialogs.makeFolder(feed.folder + "/Earlier"))
+            verify(fileDialogs.goTo(feed.folder))
+            const seen = fileDialogs.seen(screenshots + "/prompter-exporting.png")
+            verify(seen.opaque && seen.listed > 0 && seen.modal, JSON.stringify(seen))
+            compare(seen.verb, "Save")
+            verify(fileDialogs.answer(name))
             tryVerify(() => !dialog.visible, 5000)
         }
         exportAs("no such folder/prompter.txt")
@@ -283,6 +285,9 @@ PrompterCase {
         exportAs("prompter.txt")
         tryVerify(() => ItemsCalled.under(window.contentItem, "exportTrouble") === null, 5000, "the next export takes it away")
         verify(feed.readText(feed.folder + "/prompter.txt").indexOf("Hello there.") >= 0, "and is written")
+        tryCompare(ItemsCalled.under(window.contentItem, "exportSaved"), "text",
+                   "The prompter was saved as " + feed.folder + "/prompter.txt.")
+        shoot(window, "prompter-export-saved")
     }
 
     // The first item under the root, shown or not, that answers the test.

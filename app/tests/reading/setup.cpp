@@ -37,6 +37,7 @@
 #include "shell_test_support.h"
 #include "support/counting_server.h"
 #include "support/kept_answer.h"
+#include "support/file_dialogs.h"
 #include "support/quick_setup.h"
 #include "support/set_up_watch.h"
 #include "support/two_sides.h"
@@ -394,6 +395,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
+        context->setContextProperty(QStringLiteral("fileDialogs"), new FileDialogs(engine));
         context->setContextProperty(QStringLiteral("shelf"), shelf_.get());
         watch_.doneWhenTheTestsRun();
     }
@@ -453,6 +455,6 @@ private:
     std::unique_ptr<Shelf> shelf_;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(reading, Setup)
+TOVALIN_QUICK_TEST_MAIN_WITH_WIDGETS(reading, Setup)
 
 #include "setup.moc"

@@ -127,21 +127,18 @@ TestCase {
         return null
     }
 
-    // Qt's own save dialog, as a person uses it: the folder, the name typed, the affirmative pressed.
+    // The program's save dialog, as a person uses it: into the folder, looked at, the name typed and
+    // the verb pressed.
     function typeIntoTheDialog(dialog, folder, name) {
-        dialog.currentFolder = folder
-        const field = named(window.Overlay.overlay, "fileNameTextField")
-        verify(field, "the dialog's own name field")
-        field.visible ? mouseClick(field) : field.forceActiveFocus()
-        field.selectAll()
-        field.remove(0, field.text.length)
-        for (const letter of name)
-            field.insert(field.cursorPosition, letter)
-        field.editingFinished()
-        const buttons = find(window.Overlay.overlay, item => typeof item.standardButton === "function"
-                                                           && item.standardButtons !== undefined)
-        verify(buttons, "the dialog's buttons")
-        mouseClick(buttons.standardButton(Dialog.Open) || buttons.standardButton(Dialog.Save))
+        tryVerify(() => dialog.visible, 10000, "the dialog opened")
+        const path = String(folder).replace("file://", "")
+        verify(fileDialogs.makeFolder(path + "/Earlier"))
+        verify(fileDialogs.goTo(path), "into " + path)
+        const seen = fileDialogs.seen(screenshots + "/reading-saving.png")
+        verify(seen.opaque && seen.listed > 0 && seen.modal, JSON.stringify(seen))
+        compare(seen.verb, "Save")
+        verify(fileDialogs.answer(name))
+        tryVerify(() => !dialog.visible, 10000, "the dialog went")
     }
 
     // One of the panel's acts in the window's toolbar.
@@ -220,7 +217,8 @@ TestCase {
         const reading = opened(id)
         const nothing = named(reading, "nothingYet")
         verify(nothing.visible)
-        compare(nothing.text, "This conversation has not been transcribed. Set up a recogniser in the settings, then press Transcribe.")
+        // With a recogniser set up, nothing more to set up: only the press.
+        tryCompare(nothing, "text", "This conversation has not been transcribed yet. Press Transcribe to have it written down.")
         const first = named(body, "firstAsk")
         tryVerify(() => first.enabled)
         shoot("reading-nothing-yet.png")
@@ -261,7 +259,8 @@ TestCase {
         verify(reading.following)
         // A smaller window is no reader's scrolling: the list keeps following once it is shorter.
         const tall = named(reading, "turns").height
-        window.height = 760
+        // Short enough that the six lines overflow it, drawn one a line.
+        window.height = 460
         tryVerify(() => named(reading, "turns").height < tall, 5000, "the list is shorter")
         verify(reading.following, "a resize does not let go of the sound")
         recordings.togglePlay()
@@ -312,6 +311,9 @@ TestCase {
         verify(written.indexOf("Morning Ada & co, <b>x</b> here.") >= 0, "the words as written: " + written)
         verify(written.indexOf("00:00:01,100 --> ") >= 0, written)
         compare(reading.savingTrouble, "")
+        tryCompare(reading, "savedTo", "The transcript was saved as " + file + ".")
+        tryVerify(() => allNamed(body, "notice", []).some(notice => notice.text === reading.savedTo && notice.visible),
+                  5000, "said above the views")
 
         // A folder that is not there: nothing is written, and the window says so.
         mouseClick(save)
@@ -570,6 +572,10 @@ TestCase {
         tryVerify(() => transcript.choices.length === 1 && transcript.choices[0].failed, 60000,
                   "the failure was kept: " + stateOfTheTranscript())
         tryVerify(() => transcript.failure !== "", 10000)
+        // Which recogniser, what failed, what to look at.
+        verify(transcript.failure.startsWith("Loopback could not transcribe this conversation: "), transcript.failure)
+        verify(transcript.failure.endsWith(". Check its address, its key and its model under Settings → Transcription."),
+               transcript.failure)
         compare(reading.entries[0].failed, true)
         const said = allNamed(body, "notice", []).map(notice => notice.text)
         verify(said.indexOf(transcript.failure) >= 0, "the failure above the views: " + said)

@@ -79,6 +79,22 @@ TestCase {
         return found
     }
 
+    // The file dialog standing now, as a person meets it: taken into the folder, looked at (its face
+    // drawn whole, the folder listed, its verb) and answered with the name typed and the verb pressed.
+    function throughTheDialog(chooser, folder, name, shot, verb) {
+        tryVerify(() => chooser.visible, 10000, "the dialog opened")
+        verify(fileDialogs.makeFolder(folder + "/Earlier"))
+        verify(fileDialogs.goTo(folder), "into " + folder)
+        const seen = fileDialogs.seen(shot === "" ? "" : screenshots + "/" + shot)
+        verify(seen.opaque, "the dialog is drawn whole")
+        verify(seen.listed > 0, "the folder is listed")
+        verify(seen.modal, "over its own window only")
+        compare(seen.verb, verb)
+        verify(fileDialogs.answer(name), "answered")
+        tryVerify(() => !chooser.visible, 10000, "the dialog went")
+        return seen
+    }
+
     function shoot(file) {
         frames.waitForNext(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + file)

@@ -29,10 +29,12 @@
 #include "desktop/desktop.h"
 #include "enrichment/import_wiring.h"
 #include "enrichment/library_wiring.h"
+#include "shell/builtin_contributions.h"
 #include "shell/languages.h"
 #include "shell_test_support.h"
 #include "support/counting_server.h"
 #include "support/longer_language.h"
+#include "support/file_dialogs.h"
 #include "support/quick_setup.h"
 #include "support/temporary_folder.h"
 #include "support/two_sides.h"
@@ -87,6 +89,19 @@ public:
     // The pseudo-language of longer words, or English again; false when a catalogue did not load.
     Q_INVOKABLE bool speakLonger(bool longer) {
         return engine_ != nullptr && registry_ != nullptr && longer_.speak(*engine_, *registry_, longer);
+    }
+
+    // The program's catalogues and Qt's own for a language ("en" again at the end); false when that
+    // language did not come into force.
+    Q_INVOKABLE bool speak(const QString& language) {
+        if (engine_ == nullptr || registry_ == nullptr) {
+            return false;
+        }
+        const QString inForce = tovalin::ui::installTranslations(*QCoreApplication::instance(), *registry_, language);
+        engine_->setUiLanguage(inForce);
+        engine_->retranslate();
+        registry_->retitle();
+        return inForce == language;
     }
 
     QString savingFolder() const { return QString::fromStdString(saving_.string()); }
@@ -501,6 +516,8 @@ public Q_SLOTS:
              .recordingsRoot = root_}));
         shelf_->wire(wiring_.get());
         shelf_->holdTheQueue(jobs_.get());
+        // The shell's catalogue first, as the program has it: the file dialog's words are its.
+        tovalin::ui::registerDidazuroCatalogue(*registry_);
         tovalin::plugins::mediastorage::contributeInterface(*registry_);
         // English carries the plural forms of the window's texts.
         const std::vector<tovalin::shell::UiRegistry::Catalogue> catalogues = registry_->catalogues();
@@ -539,6 +556,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("jobs"), jobs_.get());
         context->setContextProperty(QStringLiteral("settings"), settings_.get());
         context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
+        context->setContextProperty(QStringLiteral("fileDialogs"), new FileDialogs(engine));
         context->setContextProperty(QStringLiteral("shelf"), shelf_.get());
         shelf_->speaksThrough(*engine, *registry_);
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
@@ -591,6 +609,6 @@ private:
     std::unique_ptr<Plugins> plugins_offered_;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(recordings, Setup)
+TOVALIN_QUICK_TEST_MAIN_WITH_WIDGETS(recordings, Setup)
 
 #include "setup.moc"

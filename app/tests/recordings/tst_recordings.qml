@@ -185,16 +185,19 @@ RecordingsCase {
         recordings.open(id)
         tryVerify(() => panel.visible)
         tryCompare(library, "height", body.roomForThePair - 106, 5000, "the player takes its own height only")
-        // Something to read under the player: the halves share the room.
+        // Something to read under the player: the library keeps what its one row takes and the
+        // reading the rest; no empty rows stand over the reading.
         const reading = Qt.createQmlObject("import QtQuick; Item { property real playhead: 0 }", body)
         named(body, "transcriptPanel").readables = [reading]
         tryVerify(() => panel.spread)
         const room = body.roomForThePair
-        tryCompare(library, "height", Math.max(168, Math.min(room / 2, room - panel.floor)))
+        const oneRow = named(body, "table").contentHeight
+        verify(oneRow > 40 && oneRow < 168, String(oneRow))
+        tryCompare(library, "height", Math.ceil(oneRow))
         body.squeezeTheConversation()
         tryCompare(library, "height", room - panel.floor)
         body.stretchTheConversation()
-        tryCompare(library, "height", 168)
+        tryCompare(library, "height", Math.ceil(oneRow))
         body.tableHeight = 300
         tryCompare(library, "height", 300)
         window.height = 420
@@ -202,7 +205,7 @@ RecordingsCase {
         window.height = 720
         tryCompare(library, "height", 300, 5000, "the dragged height comes back")
         body.shareTheWindow()
-        tryCompare(library, "height", Math.max(168, Math.min(room / 2, room - panel.floor)))
+        tryCompare(library, "height", Math.ceil(oneRow))
         named(body, "transcriptPanel").readables = []
         reading.destroy()
         recordings.remove(id)

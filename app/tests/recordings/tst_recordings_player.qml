@@ -82,23 +82,33 @@ RecordingsCase {
         tryVerify(() => dialog.visible, 10000)
         verify(String(dialog.selectedFile).endsWith(".mp3"), String(dialog.selectedFile))
         compare(dialog.nameFilters[0], "Sound files (*.mp3)")
-        shoot("recordings-saving.png")
-        dialog.currentFolder = "file://" + shelf.savingFolder
-        const field = named(window.Overlay.overlay, "fileNameTextField")
-        verify(field, "the dialog's own name field")
-        field.visible ? mouseClick(field) : field.forceActiveFocus()
-        field.selectAll()
-        field.remove(0, field.text.length)
-        for (const letter of "Bob #2 50% call.mp3")
-            field.insert(field.cursorPosition, letter)
-        field.editingFinished()
-        const buttons = find(window.Overlay.overlay, item => typeof item.standardButton === "function"
-                                                           && item.standardButtons !== undefined)
-        verify(buttons, "the dialog's buttons")
-        // Qt's own dialog names its affirmative Open, whatever its words.
-        mouseClick(buttons.standardButton(Dialog.Open) || buttons.standardButton(Dialog.Save))
+        const seen = throughTheDialog(dialog, shelf.savingFolder, "Bob #2 50% call.mp3", "recordings-saving.png", "Save")
+        compare(seen.title, "Save the recording")
+        compare(seen.labels, ["Look in:", "File name:", "Files of type:"])
+        compare(seen.cancel, "Cancel")
         const target = shelf.savingFolder + "/Bob #2 50% call.mp3"
         tryVerify(() => shelf.exists(target), 20000, "the copy is written under the name typed")
+        const saved = named(body, "copySaved")
+        tryCompare(saved, "text", "The copy was saved as " + target + ".", 10000)
+        verify(saved.visible, "and the window says where it went")
+        shoot("recordings-copy-saved.png")
+
+        // In German the dialog speaks German, its verb too.
+        verify(shelf.speak("de"))
+        mouseClick(save)
+        tryVerify(() => dialog.visible, 10000)
+        verify(fileDialogs.goTo(shelf.savingFolder))
+        const gesehen = fileDialogs.seen(screenshots + "/recordings-saving-de.png")
+        verify(gesehen.opaque && gesehen.listed > 0)
+        compare(gesehen.verb, "Speichern")
+        compare(gesehen.cancel, "Abbrechen")
+        compare(gesehen.labels, ["Suchen in:", "Dateiname:", "Dateityp:"])
+        verify(fileDialogs.answer("Bob deutsch.mp3"))
+        const ziel = shelf.savingFolder + "/Bob deutsch.mp3"
+        tryVerify(() => shelf.exists(ziel), 20000, "the copy is written")
+        tryVerify(() => saved.text.indexOf(ziel) >= 0 && saved.text !== "The copy was saved as " + ziel + ".", 10000,
+                  "said in German: " + saved.text)
+        verify(shelf.speak("en"))
 
         // Deleting the open conversation closes it and takes the file.
         const file = shelf.fileOf(id)
@@ -109,6 +119,8 @@ RecordingsCase {
         mouseClick(remove)
         const deleting = findChild(body, "deleting")
         tryVerify(() => deleting.opened)
+        // Whose and when: the question stands over the player, which may hold another conversation.
+        compare(findChild(deleting, "deletingWhat").text, "Bob · " + body.stamp(row.entry.startedAtMs))
         shoot("recordings-deleting.png")
         mouseClick(deleting.affirmative)
         tryCompare(recordings, "openId", "", 10000)
@@ -137,20 +149,7 @@ RecordingsCase {
             frames.waitForNext(window.contentItem)
             mouseClick(named(body, "saveAct"))
             const dialog = findChild(body, "saving")
-            tryVerify(() => dialog.visible, 10000)
-            dialog.currentFolder = "file://" + shelf.savingFolder
-            const field = named(window.Overlay.overlay, "fileNameTextField")
-            verify(field, "the dialog's own name field")
-            field.visible ? mouseClick(field) : field.forceActiveFocus()
-            field.selectAll()
-            field.remove(0, field.text.length)
-            for (const letter of name)
-                field.insert(field.cursorPosition, letter)
-            field.editingFinished()
-            const buttons = find(window.Overlay.overlay, item => typeof item.standardButton === "function"
-                                                               && item.standardButtons !== undefined)
-            mouseClick(buttons.standardButton(Dialog.Open) || buttons.standardButton(Dialog.Save))
-            tryVerify(() => !dialog.visible, 10000)
+            throughTheDialog(dialog, shelf.savingFolder, name, "", "Save")
         }
         // A folder typed into the name that is not there.
         saveAs("no such folder/Cy.mp3")

@@ -241,6 +241,28 @@ RecordingsCase {
         verify(menu.implicitHeight > menu.height)
         menu.close()
         tryVerify(() => !menu.visible)
+
+        // Opened low in the window the menu stays inside it, and the wheel brings its last entry
+        // under the pointer, which takes it.
+        answers.ran = []
+        mouseClick(ai)
+        tryVerify(() => menu.opened)
+        const list = menu.contentItem
+        const face = () => list.mapToItem(null, 0, 0)
+        tryVerify(() => face().y >= 0 && face().y + list.height <= list.Window.height, 2000,
+                  "the menu stands inside its window: " + face().y + " + " + list.height)
+        verify(list.contentHeight > list.height, "more entries than room")
+        const last = menu.itemAt(menu.count - 1)
+        for (let turn = 0; turn < 40 && !list.atYEnd; ++turn)
+            mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
+        tryVerify(() => list.atYEnd, 5000, "the wheel scrolls the menu to its end")
+        const at = last.mapToItem(list, 0, last.height / 2)
+        verify(at.y > 0 && at.y < list.height, "the last entry is in sight")
+        frames.waitForNext(window.contentItem)
+        grabImage(window.contentItem.parent).save(screenshots + "/recordings-ai-menu-scrolled.png")
+        mouseClick(last)
+        compare(answers.ran, ["Prompt 15"])
+        tryVerify(() => !menu.visible)
         compare(peer.requests, 0)
     }
 

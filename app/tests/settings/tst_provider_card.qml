@@ -175,10 +175,17 @@ TestCase {
                 compare(tick.text, data.ticks[name])
         }
         if (data.columns === 2) {
+            // The name and the kind on rows of their own, each as wide as the two columns, the kind's
+            // name whole; the two addresses side by side.
             const name = called(window, "providerName")
             const kind = called(window, "providerKind")
+            const address = called(window, "providerAddress")
+            const live = called(window, "providerLiveAddress")
             fuzzyCompare(name.width, kind.width, 1)
-            compare(name.mapToItem(card, 0, 0).y, kind.mapToItem(card, 0, 0).y)
+            verify(kind.mapToItem(card, 0, 0).y > name.mapToItem(card, 0, 0).y, "the kind under the name")
+            verify(kind.width > address.width * 1.8, "the kind as wide as both columns")
+            verify(!kind.contentItem.truncated, "the kind's name whole: " + kind.displayText)
+            compare(address.mapToItem(card, 0, 0).y, live.mapToItem(card, 0, 0).y)
         }
         verify(!shown(called(window, "cardDelete")), "a new record cannot be deleted")
         shoot(window, "provider-card-" + data.tag)

@@ -235,6 +235,15 @@ SettingsCase {
         const note = ItemsCalled.under(window.contentItem, "secretNote")
         compare(note.text, "It is kept in this computer's keyring, never in a settings file.")
         compare(note.opacity, 0.6)
+        // Under the password it speaks of, above the server address.
+        const passwordBox = ItemsCalled.under(window.contentItem, "accountPassword")
+        const domainBox = ItemsCalled.under(window.contentItem, "accountDomain")
+        frames.waitForNext(window.contentItem)
+        const noteAt = note.mapToItem(null, 0, 0)
+        const passwordAt = passwordBox.mapToItem(null, 0, 0)
+        compare(noteAt.x, passwordAt.x)
+        verify(noteAt.y >= passwordAt.y + passwordBox.height, "under the password")
+        verify(noteAt.y + note.height <= domainBox.mapToItem(null, 0, 0).y, "above the server address")
         around.keyring(AccountsViewModel.Locked)
         compare(note.text, "Your system keyring is locked, so it cannot be saved. Unlock it and try again.")
         compare(note.opacity, 1.0)
@@ -263,6 +272,47 @@ SettingsCase {
         keyClick(Qt.Key_Escape)
         tryVerify(() => !accounts.editing, 2000, "Escape closes the account's card")
         body.advancedShown = false
+    }
+
+    // A button standing at the window's foot takes a press at every row of it: nothing the style
+    // keeps there unseen (a scroll view's horizontal bar) takes the presses first.
+    function test_theButtonAtTheFootTakesAPressAtEveryRow() {
+        around.keyring(AccountsViewModel.Working)
+        const window = bodyShown()
+        const body = window.body
+        around.contributeSection("rows", "telephone", 40, "Buttons", "qrc:/settings-test/contributions/Rows.qml")
+        tryVerify(() => body.sectionKeys.indexOf("rows") >= 0, 5000, "the section arrives")
+        body.section = "rows"
+        const flick = ItemsCalled.under(window.contentItem, "settingsScroller").contentItem
+        // A new card for every row, scrolled so that its Cancel's lowest row is the window's lowest.
+        // The page brings a new card's first field into view by itself, a moment after it opens: the
+        // scroll is asked for again until the button has stood still for a few frames.
+        const cancelAtTheFoot = () => {
+            accounts.addAccount()
+            const cancel = shownCalled(window.contentItem, "cardCancel")
+            let still = 0
+            let last = -1
+            for (let turn = 0; turn < 100 && still < 3; ++turn) {
+                flick.contentY = cancel.mapToItem(flick.contentItem, 0, cancel.height).y - flick.height
+                frames.waitForNext(window.contentItem)
+                const now = cancel.mapToItem(window.contentItem, 0, 0).y
+                still = now === last ? still + 1 : 0
+                last = now
+            }
+            return cancel
+        }
+        const first = cancelAtTheFoot()
+        const rows = first.height
+        verify(first.mapToItem(window.contentItem, 0, rows).y > window.contentItem.height - 2, "it stands at the foot")
+        shoot(window, "settings-button-at-the-foot")
+        accounts.cancelEdit()
+        for (let row = 0; row < rows; ++row) {
+            const cancel = cancelAtTheFoot()
+            const top = cancel.mapToItem(window.contentItem, 0, 0)
+            mouseClick(window.contentItem, top.x + cancel.width / 2, top.y + row)
+            tryVerify(() => !accounts.editing, 1000, "a press at row " + row + " of Cancel closes the card")
+        }
+        accounts.cancelEdit()
     }
 
     // A number in the server settings keeps its name once filled, above it and clear of it, as the

@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -22,8 +23,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QTest>
 #include <QtQuickTest>
 
 // The SIP library's conference bridge names a member "slots", which Qt's keyword would swallow.
@@ -35,6 +36,7 @@
 #pragma pop_macro("slots")
 #include "support/counting_server.h"
 #include "support/on_telephone.h"
+#include "support/file_dialogs.h"
 #include "support/quick_setup.h"
 #include "support/short_tone.h"
 
@@ -101,8 +103,9 @@ public:
             for (const auto& [name, value] : request.params) {
                 query += (query.empty() ? "?" : "&") + name + "=" + value;
             }
-            heard_.push_back({request.method, target + query, request.body, request.get_header_value("X-Hook-Key")});
-            response.status = 200;
+            heard_.push_back(
+                {request.method, target + query, request.body, request.get_header_value("X-Hook-Key")});
+            response.status = status_;
         };
         server.routes().Post("/hook", keep);
         server.routes().Get("/pop", keep);
@@ -119,12 +122,15 @@ public:
         const std::lock_guard lock(mutex_);
         heard_.clear();
     }
+    // What it answers every request with from now on.
+    void answerWith(int status) { status_ = status; }
 
     tovalin::http::testing::TestServer server;
 
 private:
     mutable std::mutex mutex_;
     std::vector<Heard> heard_;
+    std::atomic<int> status_ = 200;
 };
 
 // What the tests ask of the telephone, the keyring, the local API and the webhook receiver.
@@ -333,6 +339,7 @@ public:
         return list;
     }
     Q_INVOKABLE void forgetHeard() { receiver_.forget(); }
+    Q_INVOKABLE void receiverAnswers(int status) { receiver_.answerWith(status); }
 
     // The log file the settings' sink writes, as it stands.
     // Bytes written to the end of the phone's log behind the view model's back.
@@ -570,6 +577,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
+        context->setContextProperty(QStringLiteral("fileDialogs"), new FileDialogs(engine));
         context->setContextProperty(QStringLiteral("around"), around_.get());
     }
 
@@ -626,6 +634,6 @@ private:
 
 }  // namespace
 
-QUICK_TEST_MAIN_WITH_SETUP(smallsettings, Setup)
+TOVALIN_QUICK_TEST_MAIN_WITH_WIDGETS(smallsettings, Setup)
 
 #include "setup.moc"

@@ -25,6 +25,9 @@ SmallSettingsCase {
         const value = shownCalled(section, "headerValue")
         const test = shownCalled(section, "sendTest")
         verify(!address.enabled && !value.enabled && !test.enabled)
+        const headerOff = shownCalled(section, "headerName")
+        verify(!headerOff.enabled)
+        verify(!Qt.colorEqual(headerOff.color, headerOff.Material.hintTextColor), "the name is not drawn as a hint")
         verify(!anyCalled(section, "webhookTemplate").visible)
         compare(value.placeholderText, "Header value")
         shoot(window, "settings-integration-off")
@@ -36,7 +39,14 @@ SmallSettingsCase {
         compare(settings.webhookUrl, around.hookAddress)
         verify(test.enabled)
         verify(!anyCalled(section, "webhookFault").visible)
-        typeInto(shownCalled(section, "headerName"), "X-Hook-Key")
+        // The name stands as a value, not a hint, and a click takes it whole: typed over, not after.
+        const header = shownCalled(section, "headerName")
+        compare(header.color, header.Material.foreground)
+        mouseClick(reach(window, header))
+        tryVerify(() => header.selectedText === header.text, 2000, "the click takes the name whole")
+        for (const letter of "X-Hook-Key")
+            keyClick(letter)
+        keyClick(Qt.Key_Return)
         compare(settings.webhookHeaderName, "X-Hook-Key")
 
         typeInto(reach(window, value), "hook-secret")
@@ -59,7 +69,18 @@ SmallSettingsCase {
         compare(posted.target, "/hook")
         verify(posted.body.indexOf("test-event") >= 0, posted.body)
         compare(posted.secret, "hook-secret")
+        // Said beside the button: delivered, and then refused by a receiver answering 500.
+        const outcome = shownCalled(section, "testOutcome")
+        tryCompare(outcome, "text", "Delivered: the receiver answered 200.", 15000)
         shoot(window, "settings-integration-webhooks")
+        around.receiverAnswers(500)
+        mouseClick(reach(window, test))
+        tryCompare(outcome, "text", "Not delivered: the receiver answered 500. Check the address and the header it expects.",
+                   30000)
+        compare(outcome.color, Ink.bad(Material.theme))
+        shoot(window, "settings-integration-webhook-refused")
+        around.receiverAnswers(200)
+        around.forgetHeard()
 
         // GET with a template: its controls show, an unknown name turns the line red.
         mouseClick(reach(window, shownCalled(section, "get")))

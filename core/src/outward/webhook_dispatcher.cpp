@@ -1,6 +1,8 @@
 #include "tovalin/core/outward/webhook_dispatcher.h"
 
+#include <atomic>
 #include <chrono>
+#include <vector>
 
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/metrics.h"
@@ -33,10 +35,13 @@ WebhookDispatcher::~WebhookDispatcher() {
 
 bool WebhookDispatcher::post(WebhookRequest request) {
     bool roomy = false;
+    // Let go of outside the lock: a dropped request tells whoever waits for it.
+    std::vector<WebhookRequest> dropped;
     {
         std::lock_guard guard(lock_);
         roomy = queue_.size() < policy_.capacity;
         while (!queue_.empty() && queue_.size() >= policy_.capacity) {
+            dropped.push_back(std::move(queue_.front()));
             queue_.pop_front();
             ++dropped_;
             metrics::webhooksDropped().fetch_add(1);
@@ -93,28 +98,55 @@ void WebhookDispatcher::work() {
         queue_.pop_front();
         sending_ = true;
         WebhookDelivery last;
-        if (deliver(request, lock, last)) {
+        const bool delivered = deliver(request, lock, last);
+        if (delivered) {
             ++delivered_;
             metrics::webhooksDelivered().fetch_add(1);
         } else {
             ++failed_;
             metrics::webhooksFailed().fetch_add(1);
+        }
+        // The log's sink and whoever waits for the answer are called without the lock, so neither
+        // ever holds up post.
+        lock.unlock();
+        if (!delivered) {
             const std::string reason = last.error.empty() ? std::to_string(last.status) : last.error;
-            // The log's sink is called without the lock, so a slow sink never holds up post.
-            lock.unlock();
             Logger::instance().log(LogLevel::warning, "webhook",
                                    "not delivered to " + webhookOrigin(request.url) + ": " + reason);
-            lock.lock();
         }
+        request.answered.tell(last);
+        request = WebhookRequest();
+        lock.lock();
         sending_ = false;
         idle_.notify_all();
     }
     const std::size_t unsent = queue_.size();
+    std::deque<WebhookRequest> untried = std::move(queue_);
     queue_.clear();
     lock.unlock();
+    untried.clear();
     if (unsent > 0) {
         Logger::instance().log(LogLevel::info, "webhook", "events still queued when the phone closed were not sent",
                                {{"events", std::to_string(unsent)}});
+    }
+}
+
+struct WebhookAnswer::Once {
+    explicit Once(Told told) : told(std::move(told)) {}
+    ~Once() {
+        if (!toldOnce.exchange(true) && told) {
+            told(WebhookDelivery{false, 0, std::string(kNotSent)});
+        }
+    }
+    Told told;
+    std::atomic<bool> toldOnce = false;
+};
+
+WebhookAnswer::WebhookAnswer(Told told) : once_(std::make_shared<Once>(std::move(told))) {}
+
+void WebhookAnswer::tell(const WebhookDelivery& delivery) const {
+    if (once_ && !once_->toldOnce.exchange(true) && once_->told) {
+        once_->told(delivery);
     }
 }
 

@@ -98,14 +98,16 @@ void WebhookNotifier::raise(const CallInfo& call, std::string event, WallTime at
     send(settings_, webhookFields(call, event, context), event);
 }
 
-void WebhookNotifier::send(const WebhookSettings& settings, const WebhookFields& fields, const std::string& event) {
+void WebhookNotifier::send(const WebhookSettings& settings, const WebhookFields& fields,
+                           const std::string& event, WebhookAnswer answered) {
     const std::string secret = secretLookup_ ? secretLookup_() : std::string();
     if (auto request = webhookFor(settings, fields, event, secret)) {
+        request->answered = std::move(answered);
         sink_(std::move(*request));
     }
 }
 
-void WebhookNotifier::sendTestEvent() {
+void WebhookNotifier::sendTestEvent(WebhookAnswer answered) {
     if (!sink_ || !settings_.enabled) {
         return;
     }
@@ -121,7 +123,7 @@ void WebhookNotifier::sendTestEvent() {
     const std::string event(webhookEvent::kStarted);
     WebhookSettings settings = settings_;
     std::erase(settings.silenced, event);
-    send(settings, webhookFields(call, event, context), event);
+    send(settings, webhookFields(call, event, context), event, std::move(answered));
 }
 
 }  // namespace tovalin::core

@@ -18,7 +18,7 @@ using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
 constexpr std::string_view kNothing = "the model answered with nothing";
-constexpr std::string_view kNotInShape = "the model did not answer in the shape it was asked for";
+constexpr std::string_view kNotInShape = kAnswerNotInShape;
 
 // Letters and digits only, small: "atMs", "AT-MS" and "at ms" all read as "atms".
 std::string reducedName(std::string_view name) {

@@ -38,6 +38,11 @@ constexpr std::string_view kFoldTooLarge =
     "prompt for less";
 constexpr std::string_view kEndedUnanswered = "the job ended before the model answered";
 
+constexpr std::string_view kTheProgramsOwn[] = {
+    kOff,        kNoMaker,    kNoRecording, kNotTranscribed, kEmptyTranscript,
+    kNoTemplate, kNoProvider, kProviderOff, kUnknownType,    kNoContext,
+    kNotWritten, kCancelled,  kNoFold,      kEndedUnanswered};
+
 // The question a job's parameters carry, when they are a JSON object with a text member "question".
 std::string questionOf(const Job& job) {
     const nlohmann::json params = nlohmann::json::parse(job.params, nullptr, false);
@@ -484,6 +489,11 @@ void GenerationService::announce(const Artifact& artifact) const {
     if (watcher_) {
         watcher_(artifact);
     }
+}
+
+bool theServicesDoing(std::string_view reason) {
+    return !reason.empty() && std::find(std::begin(kTheProgramsOwn), std::end(kTheProgramsOwn), reason) ==
+                                  std::end(kTheProgramsOwn);
 }
 
 }  // namespace tovalin::core

@@ -63,6 +63,45 @@ WebhookPolicy quickPolicy(std::uint64_t capacity = 8, std::uint32_t attempts = 3
     return WebhookPolicy{capacity, attempts, BackoffPolicy{1, 4, 2.0, 0.0}};
 }
 
+// Whoever waits for a request is told once what its last try came to, and a request dropped untried
+// tells that it was not sent.
+TEST(WebhookDispatcherTest, WhoeverWaitsIsToldTheLastTryOrThatNothingWasSent) {
+    GatedTransport transport(
+        {{false, 503, "the endpoint answered 503"}, {false, 500, "the endpoint answered 500"}});
+    transport.hold();
+    std::mutex mutex;
+    std::condition_variable told;
+    std::vector<std::pair<std::string, WebhookDelivery>> answers;
+    const auto waitingFor = [&](std::string name) {
+        return WebhookAnswer([&, name](const WebhookDelivery& delivery) {
+            const std::lock_guard lock(mutex);
+            answers.emplace_back(name, delivery);
+            told.notify_all();
+        });
+    };
+    WebhookDispatcher dispatcher(transport, quickPolicy(1, 2), [] { return 0.5; });
+    WebhookRequest tried = hookTo("https://a.test/tried");
+    tried.answered = waitingFor("tried");
+    EXPECT_TRUE(dispatcher.post(tried));
+    ASSERT_TRUE(transport.calledTimes(1));
+    WebhookRequest dropped = hookTo("https://a.test/dropped");
+    dropped.answered = waitingFor("dropped");
+    EXPECT_TRUE(dispatcher.post(std::move(dropped)));
+    WebhookRequest last = hookTo("https://a.test/last");
+    last.answered = waitingFor("last");
+    EXPECT_FALSE(dispatcher.post(std::move(last)));
+    tried = WebhookRequest();
+    transport.release();
+    ASSERT_TRUE(dispatcher.drain(5000));
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(told.wait_for(lock, std::chrono::seconds(5), [&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers[0], (std::pair<std::string, WebhookDelivery>{"dropped", {false, 0, "not sent"}}));
+    EXPECT_EQ(answers[1].first, "tried");
+    EXPECT_EQ(answers[1].second, (WebhookDelivery{false, 500, "the endpoint answered 500"}));
+    EXPECT_EQ(answers[2].first, "last");
+    EXPECT_EQ(answers[2].second, (WebhookDelivery{false, 500, "the endpoint answered 500"}));
+}
+
 TEST(WebhookDispatcherTest, AFullQueueDropsTheOldestWaitingRequest) {
     GatedTransport transport({{true, 200, ""}});
     transport.hold();

@@ -118,7 +118,7 @@ LlmAnswer postChat(core::IHttpClient& client, const std::string& url, const nloh
     } else if (const nlohmann::json document = core::json_guard::parsed(response.body);
                !document.is_object()) {
         answer.status = LlmStatus::malformed;
-        answer.error = "the answer was not JSON";
+        answer.error = std::string(core::kAnswerNotJson);
     } else {
         answer = read(document);
     }

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>A button dials its number with one press. A button that watches its line also shows a lamp: green when the line is free, amber while it rings, red during a call, and grey when the switch will not say.</source>
-        <translation>Une touche compose son numéro d’une seule pression. Une touche qui surveille sa ligne affiche aussi un voyant : vert quand la ligne est libre, orange pendant qu’elle sonne, rouge pendant un appel, et gris quand le standard ne donne pas l’information.</translation>
+        <translation>Une touche compose son numéro d’une seule pression. Une touche qui surveille sa ligne affiche aussi un voyant&#xa0;: vert quand la ligne est libre, orange pendant qu’elle sonne, rouge pendant un appel, et gris quand le standard ne donne pas l’information.</translation>
     </message>
     <message>
         <source>No buttons yet. Add one, and a panel appears beside the dialler.</source>

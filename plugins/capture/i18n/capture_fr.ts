@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Ready. Press Record when a conversation starts.</source>
-        <translation>Prête. Appuyez sur « Enregistrer » quand une conversation commence.</translation>
+        <translation>Prête. Appuyez sur «&#xa0;Enregistrer&#xa0;» quand une conversation commence.</translation>
     </message>
     <message>
         <source>Another application</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>What happens when a conversation is heard in another application. Asking loses nothing: the seconds before you answer are already kept.</source>
-        <translation>Ce qui se passe quand une conversation est détectée dans une autre application. Demander ne fait rien perdre : les secondes précédant votre réponse sont déjà conservées.</translation>
+        <translation>Ce qui se passe quand une conversation est détectée dans une autre application. Demander ne fait rien perdre&#xa0;: les secondes précédant votre réponse sont déjà conservées.</translation>
     </message>
     <message>
         <source>This build cannot yet see a conversation begin on this system. Recordings you start yourself work as usual.</source>
@@ -163,13 +163,13 @@
     </message>
     <message>
         <source>Everything the computer plays is recorded, not only the conversation. This phone cannot announce a recording into somebody else&apos;s meeting, so saying so is yours to do.</source>
-        <translation>Tout ce que l’ordinateur diffuse est enregistré, pas seulement la conversation. Ce téléphone ne peut pas annoncer un enregistrement dans la réunion de quelqu’un d’autre : c’est donc à vous de le dire.</translation>
+        <translation>Tout ce que l’ordinateur diffuse est enregistré, pas seulement la conversation. Ce téléphone ne peut pas annoncer un enregistrement dans la réunion de quelqu’un d’autre&#xa0;: c’est donc à vous de le dire.</translation>
     </message>
     <message numerus="yes">
         <source>Before the start: %n second(s)</source>
         <translation>
-            <numerusform>Avant le début : %n seconde</numerusform>
-            <numerusform>Avant le début : %n secondes</numerusform>
+            <numerusform>Avant le début&#xa0;: %n seconde</numerusform>
+            <numerusform>Avant le début&#xa0;: %n secondes</numerusform>
         </translation>
     </message>
     <message>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Delete the answer for %1?</source>
-        <translation>Supprimer le réglage de %1 ?</translation>
+        <translation>Supprimer le réglage de %1&#xa0;?</translation>
     </message>
     <message>
         <source>%1 will follow the default again.</source>

@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>The audio has stopped; these are its last figures.</source>
-        <translation>L’audio s’est arrêté ; voici ses derniers chiffres.</translation>
+        <translation>L’audio s’est arrêté&#xa0;; voici ses derniers chiffres.</translation>
     </message>
     <message>
         <source>RTP %1 → %2</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Sent: %1 packets, %2, %3 lost</source>
-        <translation>Envoyés : %1 paquets, %2, %3 perdus</translation>
+        <translation>Envoyés&#xa0;: %1 paquets, %2, %3 perdus</translation>
     </message>
     <message>
         <source>Received: %1 packets, %2, %3 lost, %4 discarded</source>
-        <translation>Reçus : %1 paquets, %2, %3 perdus, %4 rejetés</translation>
+        <translation>Reçus&#xa0;: %1 paquets, %2, %3 perdus, %4 rejetés</translation>
     </message>
     <message>
         <source>Jitter %1 · round trip %2</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Takes effect straight away, including on a call that is already up — which is the one you want the record of. The most detailed setting writes down every SIP message; it is large, and passwords are removed from it before anything is written, so the file is safe to send with a support request.</source>
-        <translation>Prend effet immédiatement, y compris sur un appel déjà en cours — celui dont vous voulez la trace. Le réglage le plus détaillé consigne chaque message SIP ; le fichier est volumineux, et les mots de passe en sont retirés avant toute écriture : il peut donc être joint sans risque à une demande d’assistance.</translation>
+        <translation>Prend effet immédiatement, y compris sur un appel déjà en cours — celui dont vous voulez la trace. Le réglage le plus détaillé consigne chaque message SIP&#xa0;; le fichier est volumineux, et les mots de passe en sont retirés avant toute écriture&#xa0;: il peut donc être joint sans risque à une demande d’assistance.</translation>
     </message>
     <message>
         <source>Send a copy to the system log</source>

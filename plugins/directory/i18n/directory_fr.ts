@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>The address book cannot be opened, so contacts cannot be shown or changed. The phone works as usual.</source>
-        <translation>Le carnet d’adresses ne peut pas être ouvert : les contacts ne peuvent donc être ni affichés ni modifiés. Le téléphone fonctionne normalement.</translation>
+        <translation>Le carnet d’adresses ne peut pas être ouvert&#xa0;: les contacts ne peuvent donc être ni affichés ni modifiés. Le téléphone fonctionne normalement.</translation>
     </message>
     <message>
         <source>No contacts yet. Add somebody, and their calls will arrive with their name.</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>%1 — this line is gone; calls go out on the current one</source>
-        <translation>%1 — cette ligne n’existe plus ; les appels partent sur la ligne actuelle</translation>
+        <translation>%1 — cette ligne n’existe plus&#xa0;; les appels partent sur la ligne actuelle</translation>
     </message>
     <message>
         <source>%1 · %2</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Delete this contact?</source>
-        <translation>Supprimer ce contact ?</translation>
+        <translation>Supprimer ce contact&#xa0;?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>%1 will be deleted. Calls already in the history keep the number.</source>
-        <translation>Le contact « %1 » sera supprimé. Les appels déjà dans l’historique gardent le numéro.</translation>
+        <translation>Le contact «&#xa0;%1&#xa0;» sera supprimé. Les appels déjà dans l’historique gardent le numéro.</translation>
     </message>
 </context>
 <context>

@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Ключодържателят е заключен, затова стойността на заглавката, запазена за стария адрес, още не може да бъде изтрита. Събитията продължават да отиват към стария адрес, докато това стане възможно.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Изпращане…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Доставено: получателят отговори с %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Не е доставено: получателят отговори с %1. Проверете адреса и заглавката, която очаква.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Не е доставено: на адреса никой не отговори. Проверете го и дали получателят работи.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Тестовото събитие не беше изпратено. Проверете адреса по-горе.</translation>
+    </message>
 </context>
 </TS>

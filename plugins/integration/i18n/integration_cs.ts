@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Klíčenka je zamčená, proto hodnotu hlavičky uloženou pro starou adresu zatím nelze smazat. Události dál chodí na starou adresu, dokud to nepůjde.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Odesílá se…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Doručeno: příjemce odpověděl %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Nedoručeno: příjemce odpověděl %1. Zkontrolujte adresu a hlavičku, kterou očekává.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Nedoručeno: na adrese nic neodpovědělo. Zkontrolujte ji a to, zda příjemce běží.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Zkušební událost nebyla odeslána. Zkontrolujte adresu výše.</translation>
+    </message>
 </context>
 </TS>

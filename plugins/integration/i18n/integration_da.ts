@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Nøgleringen er låst, så headerværdien, der er gemt til den gamle adresse, kan ikke slettes endnu. Hændelser sendes fortsat til den gamle adresse, indtil det kan.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Sender…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Leveret: modtageren svarede %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Ikke leveret: modtageren svarede %1. Kontrollér adressen og den header, den forventer.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Ikke leveret: intet svarede på adressen. Kontrollér den, og at modtageren kører.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Testhændelsen blev ikke sendt. Kontrollér adressen ovenfor.</translation>
+    </message>
 </context>
 </TS>

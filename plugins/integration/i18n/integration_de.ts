@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Der Schlüsselbund ist gesperrt, daher kann der für die alte Adresse aufbewahrte Header-Wert noch nicht gelöscht werden. Ereignisse gehen weiter an die alte Adresse, bis er es kann.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Wird gesendet…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Zugestellt: Der Empfänger antwortete mit %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Nicht zugestellt: Der Empfänger antwortete mit %1. Prüfen Sie die Adresse und den Header, den er erwartet.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Nicht zugestellt: Unter der Adresse hat niemand geantwortet. Prüfen Sie sie und ob der Empfänger läuft.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Das Testereignis wurde nicht gesendet. Prüfen Sie die Adresse oben.</translation>
+    </message>
 </context>
 </TS>

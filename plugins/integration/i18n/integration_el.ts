@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Η κλειδοθήκη είναι κλειδωμένη, οπότε η τιμή κεφαλίδας που φυλάσσεται για την παλιά διεύθυνση δεν μπορεί ακόμη να διαγραφεί. Τα συμβάντα συνεχίζουν να στέλνονται στην παλιά διεύθυνση μέχρι να γίνει δυνατό.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Αποστολή…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Παραδόθηκε: ο παραλήπτης απάντησε %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Δεν παραδόθηκε: ο παραλήπτης απάντησε %1. Ελέγξτε τη διεύθυνση και την κεφαλίδα που περιμένει.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Δεν παραδόθηκε: τίποτα δεν απάντησε στη διεύθυνση. Ελέγξτε την, και ότι ο παραλήπτης λειτουργεί.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Το δοκιμαστικό συμβάν δεν στάλθηκε. Ελέγξτε τη διεύθυνση παραπάνω.</translation>
+    </message>
 </context>
 </TS>

@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>La ŝlosilaro estas ŝlosita, do la valoro de la kaplinio konservita por la malnova adreso ankoraŭ ne povas esti forviŝita. Eventoj daŭre iras al la malnova adreso, ĝis tio eblos.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Sendante…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Liverita: la ricevanto respondis per %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Ne liverita: la ricevanto respondis per %1. Kontrolu la adreson kaj la kaplinion, kiun ĝi atendas.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Ne liverita: nenio respondis ĉe la adreso. Kontrolu ĝin, kaj ke la ricevanto funkcias.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>La testa evento ne estis sendita. Kontrolu la supran adreson.</translation>
+    </message>
 </context>
 </TS>

@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>El llavero está bloqueado, así que aún no se puede borrar el valor de la cabecera guardado para la dirección anterior. Los eventos siguen yendo a la dirección anterior hasta que se pueda.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Entregado: el receptor respondió %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>No entregado: el receptor respondió %1. Compruebe la dirección y la cabecera que espera.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>No entregado: nadie respondió en esa dirección. Compruébela, y que el receptor esté en marcha.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>El evento de prueba no se envió. Compruebe la dirección de arriba.</translation>
+    </message>
 </context>
 </TS>

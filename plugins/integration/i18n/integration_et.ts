@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Võtmehoidja on lukus, seega ei saa vana aadressi jaoks hoitud päise väärtust veel kustutada. Sündmused lähevad edasi vanale aadressile, kuni see on võimalik.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Saatmine…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Kohale toimetatud: vastuvõtja vastas %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Kohale toimetamata: vastuvõtja vastas %1. Kontrollige aadressi ja päist, mida ta ootab.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Kohale toimetamata: aadressil ei vastanud keegi. Kontrollige seda ja et vastuvõtja töötab.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Testsündmust ei saadetud. Kontrollige ülalolevat aadressi.</translation>
+    </message>
 </context>
 </TS>

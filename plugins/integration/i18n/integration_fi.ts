@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Avainnippu on lukittu, joten vanhalle osoitteelle tallennettua otsakkeen arvoa ei voi vielä poistaa. Tapahtumat menevät edelleen vanhaan osoitteeseen, kunnes se onnistuu.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Lähetetään…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Toimitettu: vastaanottaja vastasi %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Ei toimitettu: vastaanottaja vastasi %1. Tarkista osoite ja otsake, jota se odottaa.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Ei toimitettu: osoitteessa ei vastannut mikään. Tarkista se ja että vastaanottaja on käynnissä.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Testitapahtumaa ei lähetetty. Tarkista yllä oleva osoite.</translation>
+    </message>
 </context>
 </TS>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Plain http goes only to this computer. To send to another machine the address must start with https; until it does nothing is sent, and the header value with it.</source>
-        <translation>Le http simple ne va que vers cet ordinateur. Pour envoyer vers une autre machine, l’adresse doit commencer par https ; tant que ce n’est pas le cas, rien n’est envoyé, ni la valeur de l’en-tête.</translation>
+        <translation>Le http simple ne va que vers cet ordinateur. Pour envoyer vers une autre machine, l’adresse doit commencer par https&#xa0;; tant que ce n’est pas le cas, rien n’est envoyé, ni la valeur de l’en-tête.</translation>
     </message>
     <message>
         <source>This is the phone&apos;s own local control. Nothing is sent to it.</source>
@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>This phone does not know: %1</source>
-        <translation>Inconnu de ce téléphone : %1</translation>
+        <translation>Inconnu de ce téléphone&#xa0;: %1</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation>Par exemple : %1</translation>
+        <translation>Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation>Vous pouvez utiliser : %1</translation>
+        <translation>Vous pouvez utiliser&#xa0;: %1</translation>
     </message>
     <message>
         <source>Authorization</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below it answers with its counters and nothing else. With one, a program that presents it may read, control calls and change what is stored: anything that can run a program here and knows the token can pick up your telephone.</source>
-        <translation>Une petite interface web qui ne répond qu’à cet ordinateur — rien sur le réseau ne peut l’atteindre. Sans jeton ci-dessous, elle ne répond qu’avec ses compteurs. Avec un jeton, un programme qui le présente peut lire, piloter les appels et modifier ce qui est stocké : quiconque peut lancer un programme ici et connaît le jeton peut décrocher votre téléphone.</translation>
+        <translation>Une petite interface web qui ne répond qu’à cet ordinateur — rien sur le réseau ne peut l’atteindre. Sans jeton ci-dessous, elle ne répond qu’avec ses compteurs. Avec un jeton, un programme qui le présente peut lire, piloter les appels et modifier ce qui est stocké&#xa0;: quiconque peut lancer un programme ici et connaît le jeton peut décrocher votre téléphone.</translation>
     </message>
     <message>
         <source>Port</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Remove the header value?</source>
-        <translation>Retirer la valeur de l’en-tête ?</translation>
+        <translation>Retirer la valeur de l’en-tête&#xa0;?</translation>
     </message>
     <message>
         <source>The saved value is taken out of wherever this phone kept it, and webhooks go without it. Removing cannot be undone.</source>
@@ -136,15 +136,35 @@
     </message>
     <message>
         <source>Remove the token?</source>
-        <translation>Retirer le jeton ?</translation>
+        <translation>Retirer le jeton&#xa0;?</translation>
     </message>
     <message>
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
-        <translation>Le jeton sauvegardé est retiré de l’endroit où ce téléphone le conservait. Sans lui, l’interface ne répond qu’avec ses compteurs : rien ne peut lire ni piloter les appels par son biais tant qu’un jeton n’est pas de nouveau sauvegardé. Le retrait est définitif.</translation>
+        <translation>Le jeton sauvegardé est retiré de l’endroit où ce téléphone le conservait. Sans lui, l’interface ne répond qu’avec ses compteurs&#xa0;: rien ne peut lire ni piloter les appels par son biais tant qu’un jeton n’est pas de nouveau sauvegardé. Le retrait est définitif.</translation>
     </message>
     <message>
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Le trousseau est verrouillé : la valeur de l’en-tête conservée pour l’ancienne adresse ne peut pas encore être effacée. Les événements continuent d’aller à l’ancienne adresse jusqu’à ce qu’elle puisse l’être.</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Remis : le destinataire a répondu %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Non remis : le destinataire a répondu %1. Vérifiez l’adresse et l’en-tête qu’il attend.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Non remis : personne n’a répondu à cette adresse. Vérifiez-la, et que le destinataire est en marche.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>L’événement de test n’a pas été envoyé. Vérifiez l’adresse ci-dessus.</translation>
     </message>
 </context>
 </TS>

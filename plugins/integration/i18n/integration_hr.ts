@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Privjesak ključeva je zaključan, pa se vrijednost zaglavlja spremljena za staru adresu još ne može izbrisati. Događaji i dalje idu na staru adresu dok to ne bude moguće.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Slanje…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Isporučeno: primatelj je odgovorio %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Nije isporučeno: primatelj je odgovorio %1. Provjerite adresu i zaglavlje koje očekuje.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Nije isporučeno: na adresi se nitko nije javio. Provjerite je, i radi li primatelj.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Probni događaj nije poslan. Provjerite adresu gore.</translation>
+    </message>
 </context>
 </TS>

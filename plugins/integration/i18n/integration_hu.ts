@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>A kulcstartó zárolva van, ezért a régi címhez tárolt fejlécértéket még nem lehet törölni. Az események továbbra is a régi címre mennek, amíg ez nem lehetséges.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Küldés…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Kézbesítve: a fogadó ezzel válaszolt: %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Nincs kézbesítve: a fogadó ezzel válaszolt: %1. Ellenőrizze a címet és a fejlécet, amelyet vár.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Nincs kézbesítve: a címen semmi sem válaszolt. Ellenőrizze, és hogy a fogadó fut-e.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>A próbaesemény nem lett elküldve. Ellenőrizze a fenti címet.</translation>
+    </message>
 </context>
 </TS>

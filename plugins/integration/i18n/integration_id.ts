@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Keyring terkunci, jadi nilai header yang disimpan untuk alamat lama belum dapat dihapus. Peristiwa tetap dikirim ke alamat lama sampai nilai itu dapat dihapus.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Mengirim…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Terkirim: penerima menjawab %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Tidak terkirim: penerima menjawab %1. Periksa alamat dan header yang diharapkannya.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Tidak terkirim: tidak ada yang menjawab di alamat itu. Periksa alamatnya, dan apakah penerima sedang berjalan.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Peristiwa uji tidak dikirim. Periksa alamat di atas.</translation>
+    </message>
 </context>
 </TS>

@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Il portachiavi è bloccato, quindi il valore dell&apos;intestazione conservato per l&apos;indirizzo precedente non può ancora essere cancellato. Gli eventi continuano ad andare all&apos;indirizzo precedente finché non si potrà.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Invio in corso…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Consegnato: il destinatario ha risposto %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Non consegnato: il destinatario ha risposto %1. Controlla l&apos;indirizzo e l&apos;intestazione che si aspetta.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Non consegnato: a quell&apos;indirizzo non ha risposto nessuno. Controllalo, e che il destinatario sia in funzione.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>L&apos;evento di prova non è stato inviato. Controlla l&apos;indirizzo qui sopra.</translation>
+    </message>
 </context>
 </TS>

@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Raktinė užrakinta, todėl senajam adresui laikomos antraštės reikšmės dar negalima ištrinti. Kol to nebus galima padaryti, įvykiai ir toliau siunčiami senuoju adresu.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Siunčiama…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Pristatyta: gavėjas atsakė %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Nepristatyta: gavėjas atsakė %1. Patikrinkite adresą ir antraštę, kurios jis laukia.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Nepristatyta: šiuo adresu niekas neatsakė. Patikrinkite jį ir ar gavėjas veikia.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Bandomasis įvykis neišsiųstas. Patikrinkite adresą aukščiau.</translation>
+    </message>
 </context>
 </TS>

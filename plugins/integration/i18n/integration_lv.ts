@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Atslēgu saišķis ir aizslēgts, tāpēc vecajai adresei saglabāto galvenes vērtību vēl nevar izdzēst. Kamēr to nevar izdarīt, notikumi joprojām tiek sūtīti uz veco adresi.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Sūta…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Piegādāts: saņēmējs atbildēja ar %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Nav piegādāts: saņēmējs atbildēja ar %1. Pārbaudiet adresi un galveni, ko tas gaida.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Nav piegādāts: adresē neviens neatbildēja. Pārbaudiet to un vai saņēmējs darbojas.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Pārbaudes notikums netika nosūtīts. Pārbaudiet adresi augstāk.</translation>
+    </message>
 </context>
 </TS>

@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Nøkkelringen er låst, så verdien i hodet som er lagret for den gamle adressen, kan ikke slettes ennå. Hendelser går fortsatt til den gamle adressen til det er mulig.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Sender…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Levert: mottakeren svarte %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Ikke levert: mottakeren svarte %1. Sjekk adressen og hodet den venter.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Ikke levert: ingen svarte på adressen. Sjekk den, og at mottakeren kjører.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Testhendelsen ble ikke sendt. Sjekk adressen ovenfor.</translation>
+    </message>
 </context>
 </TS>

@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>De sleutelbos is vergrendeld, dus de headerwaarde die voor het oude adres is bewaard, kan nog niet worden gewist. Gebeurtenissen gaan naar het oude adres tot dat wel kan.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Bezig met versturen…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Afgeleverd: de ontvanger antwoordde %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Niet afgeleverd: de ontvanger antwoordde %1. Controleer het adres en de header die hij verwacht.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Niet afgeleverd: op het adres antwoordde niemand. Controleer het, en of de ontvanger draait.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>De testgebeurtenis is niet verstuurd. Controleer het adres hierboven.</translation>
+    </message>
 </context>
 </TS>

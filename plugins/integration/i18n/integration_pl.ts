@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Pęk kluczy jest zablokowany, więc wartości nagłówka zapisanej dla starego adresu nie można jeszcze usunąć. Zdarzenia nadal trafiają na stary adres, dopóki nie będzie to możliwe.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Wysyłanie…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Dostarczono: odbiorca odpowiedział %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Nie dostarczono: odbiorca odpowiedział %1. Sprawdź adres i nagłówek, którego oczekuje.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Nie dostarczono: pod tym adresem nic nie odpowiedziało. Sprawdź go i to, czy odbiorca działa.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Zdarzenie testowe nie zostało wysłane. Sprawdź adres powyżej.</translation>
+    </message>
 </context>
 </TS>

@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>O cofre de senhas está bloqueado, por isso o valor do cabeçalho guardado para o endereço antigo ainda não pode ser apagado. Os eventos continuam a ir para o endereço antigo até ser possível.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>A enviar…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Entregue: o recetor respondeu %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Não entregue: o recetor respondeu %1. Verifique o endereço e o cabeçalho que ele espera.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Não entregue: ninguém respondeu nesse endereço. Verifique-o, e que o recetor está a funcionar.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>O evento de teste não foi enviado. Verifique o endereço acima.</translation>
+    </message>
 </context>
 </TS>

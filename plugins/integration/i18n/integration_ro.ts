@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Portcheiul este blocat, deci valoarea antetului păstrată pentru adresa veche nu poate fi ștearsă încă. Evenimentele merg în continuare la adresa veche până când se poate.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Se trimite…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Livrat: destinatarul a răspuns %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Nelivrat: destinatarul a răspuns %1. Verificați adresa și antetul pe care îl așteaptă.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Nelivrat: nimic nu a răspuns la adresă. Verificați-o, și că destinatarul rulează.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Evenimentul de test nu a fost trimis. Verificați adresa de mai sus.</translation>
+    </message>
 </context>
 </TS>

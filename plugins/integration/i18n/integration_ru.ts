@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Связка ключей заблокирована, поэтому значение заголовка, сохранённое для старого адреса, пока нельзя удалить. События по-прежнему отправляются на старый адрес, пока это не станет возможно.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Отправка…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Доставлено: получатель ответил %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Не доставлено: получатель ответил %1. Проверьте адрес и заголовок, который он ожидает.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Не доставлено: по этому адресу никто не ответил. Проверьте его и то, что получатель запущен.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Тестовое событие не отправлено. Проверьте адрес выше.</translation>
+    </message>
 </context>
 </TS>

@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Zväzok kľúčov je zamknutý, preto hodnotu hlavičky uloženú pre starú adresu zatiaľ nemožno vymazať. Udalosti sa naďalej posielajú na starú adresu, kým to nebude možné.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Odosiela sa…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Doručené: príjemca odpovedal %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Nedoručené: príjemca odpovedal %1. Skontrolujte adresu a hlavičku, ktorú očakáva.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Nedoručené: na adrese nič neodpovedalo. Skontrolujte ju a to, či príjemca beží.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Testovacia udalosť sa neodoslala. Skontrolujte adresu vyššie.</translation>
+    </message>
 </context>
 </TS>

@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Zbirka ključev je zaklenjena, zato vrednosti glave, shranjene za stari naslov, še ni mogoče izbrisati. Dokler to ni mogoče, se dogodki še naprej pošiljajo na stari naslov.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Pošiljanje…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Dostavljeno: prejemnik je odgovoril %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Ni dostavljeno: prejemnik je odgovoril %1. Preverite naslov in glavo, ki jo pričakuje.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Ni dostavljeno: na naslovu se ni nič odzvalo. Preverite ga in ali prejemnik teče.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Preizkusni dogodek ni bil poslan. Preverite naslov zgoraj.</translation>
+    </message>
 </context>
 </TS>

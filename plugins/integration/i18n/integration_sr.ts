@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Привезак кључева је закључан, па вредност заглавља сачувана за стару адресу још не може да се обрише. Догађаји и даље иду на стару адресу док то не буде могуће.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Слање…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Испоручено: прималац је одговорио %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Није испоручено: прималац је одговорио %1. Проверите адресу и заглавље које очекује.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Није испоручено: на адреси се нико није јавио. Проверите је, и да ли прималац ради.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Пробни догађај није послат. Проверите адресу изнад.</translation>
+    </message>
 </context>
 </TS>

@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Privezak ključeva je zaključan, pa vrednost zaglavlja sačuvana za staru adresu još ne može da se obriše. Događaji i dalje idu na staru adresu dok to ne bude moguće.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Slanje…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Isporučeno: primalac je odgovorio %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Nije isporučeno: primalac je odgovorio %1. Proverite adresu i zaglavlje koje očekuje.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Nije isporučeno: na adresi se niko nije javio. Proverite je, i da li primalac radi.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Probni događaj nije poslat. Proverite adresu iznad.</translation>
+    </message>
 </context>
 </TS>

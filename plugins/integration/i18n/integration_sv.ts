@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Nyckelringen är låst, så rubrikens värde som sparats för den gamla adressen kan inte raderas än. Händelser fortsätter att gå till den gamla adressen tills det går.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Skickar…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Levererat: mottagaren svarade %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Inte levererat: mottagaren svarade %1. Kontrollera adressen och rubriken den väntar sig.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Inte levererat: ingen svarade på adressen. Kontrollera den, och att mottagaren är igång.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Testhändelsen skickades inte. Kontrollera adressen ovan.</translation>
+    </message>
 </context>
 </TS>

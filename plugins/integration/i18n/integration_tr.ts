@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Anahtarlık kilitli, bu yüzden eski adres için tutulan başlık değeri henüz silinemiyor. Silinebilene kadar olaylar eski adrese gitmeye devam eder.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Gönderiliyor…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Teslim edildi: alıcı %1 ile yanıt verdi.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Teslim edilmedi: alıcı %1 ile yanıt verdi. Adresi ve beklediği başlığı denetleyin.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Teslim edilmedi: adreste hiçbir şey yanıt vermedi. Adresi ve alıcının çalıştığını denetleyin.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Deneme olayı gönderilmedi. Yukarıdaki adresi denetleyin.</translation>
+    </message>
 </context>
 </TS>

@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Сховище ключів заблоковано, тож значення заголовка, збережене для старої адреси, ще не можна стерти. Доти події й далі надсилатимуться на стару адресу.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Надсилання…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Доставлено: одержувач відповів %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Не доставлено: одержувач відповів %1. Перевірте адресу й заголовок, якого він очікує.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Не доставлено: за цією адресою ніхто не відповів. Перевірте її і те, що одержувач запущений.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Тестову подію не надіслано. Перевірте адресу вище.</translation>
+    </message>
 </context>
 </TS>

@@ -146,5 +146,25 @@
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
         <translation>Keyring đang bị khoá, nên chưa thể xoá giá trị header đã lưu cho địa chỉ cũ. Các sự kiện vẫn được gửi tới địa chỉ cũ cho tới khi xoá được.</translation>
     </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Đang gửi…</translation>
+    </message>
+    <message>
+        <source>Delivered: the receiver answered %1.</source>
+        <translation>Đã gửi tới: bên nhận trả lời %1.</translation>
+    </message>
+    <message>
+        <source>Not delivered: the receiver answered %1. Check the address and the header it expects.</source>
+        <translation>Chưa gửi tới: bên nhận trả lời %1. Hãy kiểm tra địa chỉ và header mà bên nhận chờ đợi.</translation>
+    </message>
+    <message>
+        <source>Not delivered: nothing answered at the address. Check it, and that the receiver is running.</source>
+        <translation>Chưa gửi tới: không có gì trả lời tại địa chỉ này. Hãy kiểm tra địa chỉ, và bên nhận có đang chạy không.</translation>
+    </message>
+    <message>
+        <source>The test event was not sent. Check the address above.</source>
+        <translation>Sự kiện thử chưa được gửi. Hãy kiểm tra địa chỉ ở trên.</translation>
+    </message>
 </context>
 </TS>

@@ -83,6 +83,23 @@ ColumnLayout {
         return ""
     }
 
+    function testOutcome(outcome, status) {
+        void Qt.uiLanguage
+        switch (outcome) {
+        case SettingsViewModel.Sending:
+            return qsTr("Sending…")
+        case SettingsViewModel.Delivered:
+            return qsTr("Delivered: the receiver answered %1.").arg(status)
+        case SettingsViewModel.Refused:
+            return qsTr("Not delivered: the receiver answered %1. Check the address and the header it expects.").arg(status)
+        case SettingsViewModel.Unreached:
+            return qsTr("Not delivered: nothing answered at the address. Check it, and that the receiver is running.")
+        case SettingsViewModel.NotSent:
+            return qsTr("The test event was not sent. Check the address above.")
+        }
+        return ""
+    }
+
     Heading { text: qsTr("Webhooks") }
     CheckBox {
         objectName: "theWayIn"
@@ -202,12 +219,19 @@ ColumnLayout {
         text: qsTr("Authorization")
     }
     TextField {
+        id: headerName
         objectName: "headerName"
         Layout.fillWidth: true
         enabled: settings.webhooksEnabled
         placeholderText: qsTr("Header name")
         text: settings.webhookHeaderName
+        // A value, also while the section is off: Material draws a disabled field's words in the
+        // placeholder's grey, and a name read as a hint was typed after rather than replaced.
+        color: enabled ? Material.foreground : Material.secondaryTextColor
         onEditingFinished: settings.setWebhookHeaderName(text)
+        // Taken whole by the click that brings the cursor in, so typing replaces the name; after the
+        // press has placed the cursor.
+        onActiveFocusChanged: if (activeFocus && focusReason === Qt.MouseFocusReason) Qt.callLater(headerName.selectAll)
         TextMenu {}
     }
     RowLayout {
@@ -239,12 +263,30 @@ ColumnLayout {
         color: Ink.warn(Material.theme)
         text: qsTr("The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.")
     }
-    Button {
-        objectName: "sendTest"
+    // What the test came to, beside the button that sent it.
+    RowLayout {
+        Layout.fillWidth: true
         Layout.topMargin: 8
-        enabled: settings.webhooksEnabled && settings.webhookUrl !== ""
-        text: qsTr("Send a test event")
-        onClicked: settings.sendTestWebhook()
+        spacing: 12
+        Button {
+            objectName: "sendTest"
+            enabled: settings.webhooksEnabled && settings.webhookUrl !== ""
+            text: qsTr("Send a test event")
+            onClicked: settings.sendTestWebhook()
+        }
+        Label {
+            objectName: "testOutcome"
+            readonly property bool bad: settings.webhookTest === SettingsViewModel.Refused
+                                        || settings.webhookTest === SettingsViewModel.Unreached
+                                        || settings.webhookTest === SettingsViewModel.NotSent
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: section.testOutcome(settings.webhookTest, settings.webhookTestStatus)
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: bad ? Ink.bad(Material.theme) : Material.foreground
+        }
     }
     Small { text: qsTr("Sends one event for a call that never happened.") }
 

@@ -428,5 +428,13 @@
         <source>waiting</source>
         <translation>чака</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Списъкът беше запазен като %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Копието беше запазено като %1.</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,13 @@
         <source>waiting</source>
         <translation>čeká se</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Seznam byl uložen jako %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Kopie byla uložena jako %1.</translation>
+    </message>
 </context>
 </TS>

@@ -428,5 +428,13 @@
         <source>waiting</source>
         <translation>venter</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Listen blev gemt som %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Kopien blev gemt som %1.</translation>
+    </message>
 </context>
 </TS>

@@ -428,5 +428,13 @@
         <source>waiting</source>
         <translation>wartet</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Die Liste wurde als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Die Kopie wurde als %1 gespeichert.</translation>
+    </message>
 </context>
 </TS>

@@ -428,5 +428,13 @@
         <source>waiting</source>
         <translation>αναμονή</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Η λίστα αποθηκεύτηκε ως %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Το αντίγραφο αποθηκεύτηκε ως %1.</translation>
+    </message>
 </context>
 </TS>

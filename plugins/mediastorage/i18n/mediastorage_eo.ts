@@ -428,5 +428,13 @@
         <source>waiting</source>
         <translation>atendante</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>La listo estis konservita kiel %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>La kopio estis konservita kiel %1.</translation>
+    </message>
 </context>
 </TS>

@@ -428,5 +428,13 @@
         <source>waiting</source>
         <translation>esperando</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>La lista se guardó como %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>La copia se guardó como %1.</translation>
+    </message>
 </context>
 </TS>

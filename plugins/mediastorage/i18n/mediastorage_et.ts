@@ -428,5 +428,13 @@
         <source>waiting</source>
         <translation>ootab</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Loend salvestati faili %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Koopia salvestati faili %1.</translation>
+    </message>
 </context>
 </TS>

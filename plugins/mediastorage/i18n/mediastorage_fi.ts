@@ -428,5 +428,13 @@
         <source>waiting</source>
         <translation>odottaa</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Luettelo tallennettiin tiedostoon %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Kopio tallennettiin tiedostoon %1.</translation>
+    </message>
 </context>
 </TS>

@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>The audio is no longer kept: a retention rule deleted it.</source>
-        <translation>L’audio n’est plus conservé : une règle de conservation l’a supprimé.</translation>
+        <translation>L’audio n’est plus conservé&#xa0;: une règle de conservation l’a supprimé.</translation>
     </message>
     <message>
         <source>This recording could not be opened: the file is not where the library says it is, or something else has written over it.</source>
-        <translation>Cet enregistrement n’a pas pu être ouvert : le fichier n’est pas là où la bibliothèque l’indique, ou quelque chose d’autre l’a écrasé.</translation>
+        <translation>Cet enregistrement n’a pas pu être ouvert&#xa0;: le fichier n’est pas là où la bibliothèque l’indique, ou quelque chose d’autre l’a écrasé.</translation>
     </message>
     <message>
         <source>This conversation is being recorded now. It can be played once the recording stops.</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Not a conversation?</source>
-        <translation>Pas une conversation ?</translation>
+        <translation>Pas une conversation&#xa0;?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -191,11 +191,11 @@
     </message>
     <message>
         <source>The recording goes. %1 stops being recorded from now on; Settings → Capture lists what is excluded and takes it back off the list. Deleting cannot be undone.</source>
-        <translation>L’enregistrement disparaît. %1 ne sera plus enregistré désormais ; Paramètres → Capture liste ce qui est exclu et permet de le retirer de la liste. La suppression est définitive.</translation>
+        <translation>L’enregistrement disparaît. %1 ne sera plus enregistré désormais&#xa0;; Paramètres → Capture liste ce qui est exclu et permet de le retirer de la liste. La suppression est définitive.</translation>
     </message>
     <message>
         <source>Delete this recording?</source>
-        <translation>Supprimer cet enregistrement ?</translation>
+        <translation>Supprimer cet enregistrement&#xa0;?</translation>
     </message>
     <message>
         <source>The audio goes also. Nothing about the conversation is kept. Deleting cannot be undone.</source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>The disk filled up during a recording: it stopped at %1, and what was recorded is kept. Free some space to record again.</source>
-        <translation>Le disque s’est rempli pendant un enregistrement : celui-ci s’est arrêté à %1, et ce qui a été enregistré est conservé. Libérez de l’espace pour enregistrer de nouveau.</translation>
+        <translation>Le disque s’est rempli pendant un enregistrement&#xa0;: celui-ci s’est arrêté à %1, et ce qui a été enregistré est conservé. Libérez de l’espace pour enregistrer de nouveau.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>The recordings cannot be listed: the database would not open. The phone still records, and the files are where the settings say.</source>
-        <translation>Les enregistrements ne peuvent pas être listés : la base de données n’a pas voulu s’ouvrir. Le téléphone enregistre toujours, et les fichiers sont là où l’indiquent les paramètres.</translation>
+        <translation>Les enregistrements ne peuvent pas être listés&#xa0;: la base de données n’a pas voulu s’ouvrir. Le téléphone enregistre toujours, et les fichiers sont là où l’indiquent les paramètres.</translation>
     </message>
     <message>
         <source>Nothing matches what you are looking for.</source>
@@ -277,15 +277,15 @@
     </message>
     <message>
         <source>Nothing has been recorded yet. Press Record during a call, or set the phone to record every call in Settings.</source>
-        <translation>Rien n’a encore été enregistré. Appuyez sur « Enregistrer » pendant un appel, ou réglez le téléphone dans les Paramètres pour qu’il enregistre tous les appels.</translation>
+        <translation>Rien n’a encore été enregistré. Appuyez sur «&#xa0;Enregistrer&#xa0;» pendant un appel, ou réglez le téléphone dans les Paramètres pour qu’il enregistre tous les appels.</translation>
     </message>
     <message>
         <source>The copy was not saved: only a file on this computer can be written.</source>
-        <translation>La copie n’a pas été sauvegardée : seul un fichier sur cet ordinateur peut être écrit.</translation>
+        <translation>La copie n’a pas été sauvegardée&#xa0;: seul un fichier sur cet ordinateur peut être écrit.</translation>
     </message>
     <message>
         <source>The copy was not saved: %1 could not be written.</source>
-        <translation>La copie n’a pas été sauvegardée : %1 n’a pas pu être écrit.</translation>
+        <translation>La copie n’a pas été sauvegardée&#xa0;: %1 n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Save the recording</source>
@@ -427,6 +427,14 @@
     <message>
         <source>waiting</source>
         <translation>en attente</translation>
+    </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>La liste a été sauvegardée sous %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>La copie a été sauvegardée sous %1.</translation>
     </message>
 </context>
 </TS>

@@ -431,5 +431,13 @@
         <source>waiting</source>
         <translation>čeka</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Popis je spremljen kao %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Kopija je spremljena kao %1.</translation>
+    </message>
 </context>
 </TS>

@@ -425,5 +425,13 @@
         <source>waiting</source>
         <translation>várakozik</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>A lista mentve: %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>A másolat mentve: %1.</translation>
+    </message>
 </context>
 </TS>

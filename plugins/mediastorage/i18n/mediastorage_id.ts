@@ -425,5 +425,13 @@
         <source>waiting</source>
         <translation>menunggu</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Daftar disimpan sebagai %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Salinan disimpan sebagai %1.</translation>
+    </message>
 </context>
 </TS>

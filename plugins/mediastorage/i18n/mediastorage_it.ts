@@ -428,5 +428,13 @@
         <source>waiting</source>
         <translation>in attesa</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>L&apos;elenco è stato salvato come %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>La copia è stata salvata come %1.</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,13 @@
         <source>waiting</source>
         <translation>laukiama</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Sąrašas išsaugotas kaip %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Kopija išsaugota kaip %1.</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,13 @@
         <source>waiting</source>
         <translation>gaida</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Saraksts tika saglabāts failā %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Kopija tika saglabāta failā %1.</translation>
+    </message>
 </context>
 </TS>

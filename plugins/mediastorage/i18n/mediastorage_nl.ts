@@ -428,5 +428,13 @@
         <source>waiting</source>
         <translation>wacht</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>De lijst is opgeslagen als %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>De kopie is opgeslagen als %1.</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,13 @@
         <source>waiting</source>
         <translation>czeka</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Lista została zapisana jako %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Kopia została zapisana jako %1.</translation>
+    </message>
 </context>
 </TS>

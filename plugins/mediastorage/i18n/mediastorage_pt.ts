@@ -428,5 +428,13 @@
         <source>waiting</source>
         <translation>na fila</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>A lista foi guardada como %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>A cópia foi guardada como %1.</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,13 @@
         <source>waiting</source>
         <translation>în așteptare</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Lista a fost salvată ca %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Copia a fost salvată ca %1.</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,13 @@
         <source>waiting</source>
         <translation>в очереди</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Список сохранён: %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Копия сохранена: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,13 @@
         <source>waiting</source>
         <translation>čaká</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Zoznam sa uložil ako %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Kópia sa uložila ako %1.</translation>
+    </message>
 </context>
 </TS>

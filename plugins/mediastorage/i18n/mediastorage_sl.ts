@@ -434,5 +434,13 @@
         <source>waiting</source>
         <translation>čakanje</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Seznam je bil shranjen kot %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Kopija je bila shranjena kot %1.</translation>
+    </message>
 </context>
 </TS>

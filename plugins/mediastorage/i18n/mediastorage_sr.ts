@@ -431,5 +431,13 @@
         <source>waiting</source>
         <translation>чека</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Списак је сачуван као %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Копија је сачувана као %1.</translation>
+    </message>
 </context>
 </TS>

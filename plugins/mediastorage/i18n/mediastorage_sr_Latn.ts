@@ -431,5 +431,13 @@
         <source>waiting</source>
         <translation>čeka</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Spisak je sačuvan kao %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Kopija je sačuvana kao %1.</translation>
+    </message>
 </context>
 </TS>

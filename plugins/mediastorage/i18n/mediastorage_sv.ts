@@ -428,5 +428,13 @@
         <source>waiting</source>
         <translation>väntar</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Listan sparades som %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Kopian sparades som %1.</translation>
+    </message>
 </context>
 </TS>

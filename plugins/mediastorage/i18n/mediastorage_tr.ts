@@ -425,5 +425,13 @@
         <source>waiting</source>
         <translation>bekliyor</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Liste %1 olarak kaydedildi.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Kopya %1 olarak kaydedildi.</translation>
+    </message>
 </context>
 </TS>

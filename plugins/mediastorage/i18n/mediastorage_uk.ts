@@ -431,5 +431,13 @@
         <source>waiting</source>
         <translation>очікує</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Список збережено як %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Копію збережено як %1.</translation>
+    </message>
 </context>
 </TS>

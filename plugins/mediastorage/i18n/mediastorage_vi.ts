@@ -425,5 +425,13 @@
         <source>waiting</source>
         <translation>đang chờ</translation>
     </message>
+    <message>
+        <source>The list was saved as %1.</source>
+        <translation>Danh sách đã được lưu thành %1.</translation>
+    </message>
+    <message>
+        <source>The copy was saved as %1.</source>
+        <translation>Bản sao đã được lưu thành %1.</translation>
+    </message>
 </context>
 </TS>

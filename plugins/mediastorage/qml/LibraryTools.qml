@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Tovalin.Style
-import QtQuick.Dialogs
 import Tovalin
 import Tovalin.MediaStorage
 
@@ -104,20 +103,20 @@ Item {
         }
     }
 
-    FileDialog {
+    FileChooser {
         id: importing
         objectName: "importing"
         title: qsTr("Import conversations")
-        fileMode: FileDialog.OpenFiles
+        fileMode: FileChooser.OpenFiles
         nameFilters: [qsTr("Sound files (*.mp3 *.wav)")]
         onAccepted: recordings.importFiles(selectedFiles)
     }
 
-    FileDialog {
+    FileChooser {
         id: savingList
         objectName: "savingList"
         title: qsTr("Save the list")
-        fileMode: FileDialog.SaveFile
+        fileMode: FileChooser.SaveFile
         nameFilters: [qsTr("Spreadsheets (*.csv)"), qsTr("All files (*)")]
         onAccepted: recordings.saveListTo(ConversationFiles.fileChosen(selectedFile, currentFolder))
     }

@@ -150,6 +150,8 @@ Item {
             objectName: "readingTools"
             spacing: 4
             Layout.fillWidth: true
+            // The picker's height whether it stands or not, so the buttons keep their line.
+            Layout.minimumHeight: transcriptPanel.body.filterHeight
 
             PickerBox {
                 id: whatPicker
@@ -240,16 +242,6 @@ Item {
                 Layout.fillWidth: true
             }
 
-            PanelAct {
-                id: aiAct
-                objectName: "aiAct"
-                picture: "sparkle"
-                glyphs: transcriptPanel.body.glyphs
-                shown: transcriptPanel.anyJobs
-                text: qsTr("Transcribe or ask a model…")
-                onClicked: transcriptPanel.body.showTheAiMenu(aiAct)
-            }
-
             // One row for every readable's buttons keeps every gap between them the same.
             Row {
                 objectName: "readableActs"
@@ -261,6 +253,18 @@ Item {
                         sourceComponent: modelData.acts
                     }
                 }
+            }
+
+            // Last in the row, where the readables' buttons coming and going move it nowhere: a second
+            // press in the same place reaches it again.
+            PanelAct {
+                id: aiAct
+                objectName: "aiAct"
+                picture: "sparkle"
+                glyphs: transcriptPanel.body.glyphs
+                shown: transcriptPanel.anyJobs
+                text: qsTr("Transcribe or ask a model…")
+                onClicked: transcriptPanel.body.showTheAiMenu(aiAct)
             }
         }
 
@@ -274,7 +278,10 @@ Item {
                 wrapMode: Text.Wrap
                 font.pixelSize: 12
                 textFormat: Text.PlainText
-                color: modelData.kind === "failure" ? Ink.bad(Material.theme) : Ink.warn(Material.theme)
+                // "done" tells what happened as asked (where a save went), in the ordinary ink.
+                color: modelData.kind === "failure" ? Ink.bad(Material.theme)
+                       : modelData.kind === "done" ? Material.foreground : Ink.warn(Material.theme)
+                opacity: modelData.kind === "done" ? 0.7 : 1
                 text: modelData.text
             }
         }
@@ -320,7 +327,7 @@ Item {
         id: aiMenu
         objectName: "aiMenu"
         host: aiAct
-        height: Math.min(implicitHeight, 12 * 32 + 8)
+        height: Math.min(implicitHeight, 12 * 32 + 8, room)
 
         Repeater {
             id: aiEntries

@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin.Style
-import QtQuick.Dialogs
 import Tovalin
 import Tovalin.ViewModels
 import Tovalin.MediaStorage
@@ -53,11 +52,19 @@ RecordingsWords {
         }
         return Math.max(0, rest - Math.max(0, count - 1) * windowColumn.spacing)
     }
+    // What the library's rows (or the sentence standing in their place) take, and so the least it is
+    // given beside a reading: never more than three rows, and no empty rows kept under a short list.
+    readonly property real libraryNeeds: table.visible ? table.contentHeight
+                                         : Math.max(unavailableSentence.visible ? unavailableSentence.implicitHeight : 0,
+                                                    emptySentence.visible ? emptySentence.implicitHeight : 0)
+    readonly property real libraryLeast: Math.min(libraryFloor, Math.max(1, Math.ceil(libraryNeeds)))
+    // Beside a reading, and until the divider is moved, the library keeps what its rows need up to
+    // three of them and the reading takes the rest: the reading is what was opened.
     readonly property real forTheLibrary: {
         const room = roomForThePair
         const open = conversationPanel.visible
-        const chosen = open && conversationPanel.spread ? (split ? tableHeight : -1) : room
-        return SplitPanes.forTheFirst(room, libraryFloor, open ? conversationPanel.floor : 0, chosen)
+        const chosen = open && conversationPanel.spread ? (split ? tableHeight : libraryLeast) : room
+        return SplitPanes.forTheFirst(room, libraryLeast, open ? conversationPanel.floor : 0, chosen)
     }
     readonly property color faintColour: Qt.rgba(Material.foreground.r, Material.foreground.g,
                                                  Material.foreground.b, 0.14)
@@ -335,8 +342,8 @@ RecordingsWords {
                                       refused > 0)
                 }
                 function onListSaved(path, saved) {
-                    if (!saved)
-                        importNote.report(qsTr("The list could not be written to %1.").arg(path), true)
+                    importNote.report(saved ? qsTr("The list was saved as %1.").arg(path)
+                                            : qsTr("The list could not be written to %1.").arg(path), !saved)
                 }
             }
         }
@@ -355,6 +362,7 @@ RecordingsWords {
             Layout.minimumHeight: 0
 
             Label {
+                id: unavailableSentence
                 objectName: "unavailableSentence"
                 visible: !recordings.available
                 Layout.fillWidth: true
@@ -368,6 +376,7 @@ RecordingsWords {
                 text: qsTr("The recordings cannot be listed: the database would not open. The phone still records, and the files are where the settings say.")
             }
             Label {
+                id: emptySentence
                 objectName: "emptySentence"
                 visible: recordings.available && recordings.count === 0
                 Layout.fillWidth: true
@@ -388,7 +397,7 @@ RecordingsWords {
                 body: recordingsBody
                 onRenameAsked: entry => naming.ask(entry)
                 onExcuseAsked: entry => notAConversation.ask(entry)
-                onDeleteAsked: id => deleting.ask(id)
+                onDeleteAsked: (id, whose, when) => deleting.ask(id, whose, when)
             }
         }
 
@@ -411,6 +420,7 @@ RecordingsWords {
             readonly property bool spread: transcriptPanel.visible
             readonly property real floor: (player.drawing ? player.fixedHeight : player.implicitHeight)
                                           + (copyTrouble.visible ? copyTrouble.implicitHeight + conversationBody.spacing : 0)
+                                          + (copySaved.visible ? copySaved.implicitHeight + conversationBody.spacing : 0)
                                           + (transcriptPanel.visible ? transcriptPanel.floor + 2 * conversationBody.spacing + 1 : 0)
 
             visible: recordings.openId !== "" && (recordings.playerShown || recordings.readingShown)
@@ -434,6 +444,27 @@ RecordingsWords {
                         saving.currentFolder = ConversationFiles.folderForSounds()
                         saving.selectedFile = ConversationFiles.fileIn(saving.currentFolder, recordings.exportName)
                         saving.open()
+                    }
+                }
+
+                // Where a copy asked for from the player went, said where it was asked for, until the
+                // next copy or another conversation.
+                Label {
+                    id: copySaved
+                    objectName: "copySaved"
+                    property string savedOf: ""
+                    visible: text !== "" && savedOf === recordings.openId
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    textFormat: Text.PlainText
+                    opacity: 0.7
+                    Connections {
+                        target: recordings
+                        function onExported(path, saved) {
+                            copySaved.savedOf = copyTrouble.askedFor
+                            copySaved.text = saved ? qsTr("The copy was saved as %1.").arg(path) : ""
+                        }
                     }
                 }
 
@@ -495,11 +526,11 @@ RecordingsWords {
         corner: filterRow.libraryActs
     }
 
-    FileDialog {
+    FileChooser {
         id: saving
         objectName: "saving"
         title: qsTr("Save the recording")
-        fileMode: FileDialog.SaveFile
+        fileMode: FileChooser.SaveFile
         nameFilters: [qsTr("Sound files (*.mp3)"), qsTr("All files (*)")]
         onAccepted: {
             copyTrouble.askedFor = recordings.openId

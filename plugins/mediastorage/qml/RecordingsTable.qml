@@ -15,7 +15,8 @@ ListView {
     required property var body
     signal renameAsked(var entry)
     signal excuseAsked(var entry)
-    signal deleteAsked(string id)
+    // With whose and when it is, as the row says them: the question names what it deletes.
+    signal deleteAsked(string id, string whose, string when)
     objectName: "table"
     visible: recordings.available && recordings.count > 0
     Layout.fillWidth: true
@@ -228,7 +229,7 @@ ListView {
                 picture: "delete"
                 hint: qsTranslate("RecordingsBody", "Delete this recording")
                 visible: row.canDelete
-                onClicked: table.deleteAsked(row.entry.id)
+                onClicked: table.deleteAsked(row.entry.id, row.shownName, table.body.stamp(row.entry.startedAtMs))
             }
         }
 

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>За отговор първо е нужна транскрипция на този разговор.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Отговорът беше запазен като %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

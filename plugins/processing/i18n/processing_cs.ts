@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Odpověď nejprve potřebuje přepis tohoto rozhovoru.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Odpověď byla uložena jako %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Et svar kræver først en transskription af denne samtale.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Svaret blev gemt som %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Eine Antwort braucht zuerst ein Transkript dieses Gesprächs.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Die Antwort wurde als %1 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Μια απόκριση χρειάζεται πρώτα μεταγραφή αυτής της συνομιλίας.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Η απόκριση αποθηκεύτηκε ως %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Respondo unue bezonas transskribon de ĉi tiu konversacio.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>La respondo estis konservita kiel %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Una respuesta necesita antes una transcripción de esta conversación.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>La respuesta se guardó como %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

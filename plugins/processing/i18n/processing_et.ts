@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Vastuse jaoks on kõigepealt vaja selle vestluse transkriptsiooni.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Vastus salvestati faili %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

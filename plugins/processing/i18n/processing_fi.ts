@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Vastaus tarvitsee ensin tämän keskustelun litteraatin.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Vastaus tallennettiin tiedostoon %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

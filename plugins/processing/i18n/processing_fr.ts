@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Une réponse demande d’abord une transcription de cette conversation.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>La réponse a été sauvegardée sous %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>A válaszhoz előbb el kell készülnie a beszélgetés átiratának.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>A válasz mentve: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Jawaban memerlukan transkrip percakapan ini terlebih dahulu.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Jawaban disimpan sebagai %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

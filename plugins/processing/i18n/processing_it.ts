@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Una risposta richiede prima una trascrizione di questa conversazione.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>La risposta è stata salvata come %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Atsakymui pirmiausia reikia šio pokalbio transkripcijos.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Atsakymas išsaugotas kaip %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Atbildei vispirms vajadzīgs šīs sarunas atšifrējums.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Atbilde tika saglabāta failā %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

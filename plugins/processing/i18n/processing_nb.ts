@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Et svar krever først en transkripsjon av denne samtalen.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Svaret ble lagret som %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

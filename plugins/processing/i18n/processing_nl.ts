@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Voor een antwoord is eerst een transcript van dit gesprek nodig.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Het antwoord is opgeslagen als %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Odpowiedź wymaga najpierw transkrypcji tej rozmowy.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Odpowiedź została zapisana jako %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Uma resposta precisa primeiro de uma transcrição desta conversa.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>A resposta foi guardada como %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Un răspuns are nevoie mai întâi de o transcriere a acestei conversații.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Răspunsul a fost salvat ca %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

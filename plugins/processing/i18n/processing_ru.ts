@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Для ответа сначала нужна расшифровка этого разговора.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Ответ сохранён: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Odpoveď najprv potrebuje prepis tohto rozhovoru.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Odpoveď sa uložila ako %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

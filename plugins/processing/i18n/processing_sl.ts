@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Za odgovor je najprej potreben prepis tega pogovora.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Odgovor je bil shranjen kot %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>За одговор је прво потребан транскрипт овог разговора.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Одговор је сачуван као %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Za odgovor je prvo potreban transkript ovog razgovora.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Odgovor je sačuvan kao %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Ett svar kräver först en transkription av den här konversationen.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Svaret sparades som %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Yanıt için önce bu görüşmenin dökümü gerekir.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Yanıt %1 olarak kaydedildi.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Для відповіді спершу потрібна розшифровка цієї розмови.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Відповідь збережено як %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

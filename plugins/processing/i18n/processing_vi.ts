@@ -95,6 +95,10 @@
         <source>An answer needs a transcript of this conversation first.</source>
         <translation>Cần có bản chép lời của cuộc hội thoại này trước khi có câu trả lời.</translation>
     </message>
+    <message>
+        <source>The answer was saved as %1.</source>
+        <translation>Câu trả lời đã được lưu thành %1.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>

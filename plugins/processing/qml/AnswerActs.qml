@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import Tovalin.Style
-import QtQuick.Dialogs
 import Tovalin
 
 // What the answer panel offers to do with the open answer: its buttons in the recordings window's row,
@@ -15,6 +14,7 @@ Item {
     property bool chosen: false
     property bool readable: false
     property string savingTrouble: ""
+    property string savedTo: ""
     readonly property Component row: actsMaker
 
     function copyTheAnswer() {
@@ -51,12 +51,14 @@ Item {
             savingAnswer.currentFolder = ConversationFiles.folderForDocuments()
         savingAnswer.usedBefore = true
         savingAnswer.selectedFile = ConversationFiles.fileIn(savingAnswer.currentFolder, artifacts.exportName())
+        savedTo = ""
         savingAnswer.open()
     }
 
     Connections {
         target: artifacts
         function onSaved(path, ok) {
+            answerActs.savedTo = ok ? qsTranslate("AnswerPanel", "The answer was saved as %1.").arg(path) : ""
             answerActs.savingTrouble = ok ? "" : (path === "" ? qsTranslate("AnswerPanel", "Nothing was written: the answer can only be saved to a file on this computer.")
                                                               : qsTranslate("AnswerPanel", "Nothing was written to %1.").arg(path))
         }
@@ -93,12 +95,12 @@ Item {
         }
     }
 
-    FileDialog {
+    FileChooser {
         id: savingAnswer
         objectName: "savingAnswer"
         property bool usedBefore: false
         title: qsTranslate("AnswerPanel", "Save the answer")
-        fileMode: FileDialog.SaveFile
+        fileMode: FileChooser.SaveFile
         nameFilters: [qsTranslate("AnswerPanel", "Text files (*.txt)"), qsTranslate("AnswerPanel", "All files (*)")]
         onAccepted: artifacts.saveTo(ConversationFiles.fileChosen(selectedFile, currentFolder))
     }

@@ -24,8 +24,10 @@ Item {
     readonly property bool working: artifacts.working
     readonly property string provenance: artifacts.madeBy
     readonly property Component whenEmpty: null
-    // Only a save that wrote nothing is said here; why a model cannot start is said in the AI menu.
-    readonly property var notices: savingTrouble === "" ? [] : [{ kind: "failure", text: savingTrouble }]
+    // Only a save is said here, where it wrote or that it wrote nothing; why a model cannot start is
+    // said in the AI menu.
+    readonly property var notices: savingTrouble !== "" ? [{ kind: "failure", text: savingTrouble }]
+                                   : answerActs.savedTo !== "" ? [{ kind: "done", text: answerActs.savedTo }] : []
     readonly property int jobRank: 20
     readonly property string jobsTitle: jobs.title
     readonly property string jobsNote: jobs.note
@@ -52,6 +54,7 @@ Item {
 
     function readTheAnswer() {
         savingTrouble = ""
+        answerActs.savedTo = ""
         if (artifacts.structured === "") {
             answer = null
         } else {

@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Електронни таблици (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Суфльорът беше запазен като %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Tabulky (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Suflér byl uložen jako %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Tabellen (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Der Souffleur wurde als %1 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Υπολογιστικά φύλλα (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Ο υποβολέας αποθηκεύτηκε ως %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Kalkultabeloj (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>La suflilo estis konservita kiel %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Hojas de cálculo (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>El apuntador se guardó como %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

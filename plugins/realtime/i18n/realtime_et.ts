@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Arvutustabelid (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Suflöör salvestati faili %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

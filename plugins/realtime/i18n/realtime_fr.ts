@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>The prompter was not saved: %1 could not be written.</source>
-        <translation>Le souffleur n’a pas été sauvegardé : %1 n’a pas pu être écrit.</translation>
+        <translation>Le souffleur n’a pas été sauvegardé&#xa0;: %1 n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Copy this</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Clear the prompter?</source>
-        <translation>Effacer le souffleur ?</translation>
+        <translation>Effacer le souffleur&#xa0;?</translation>
     </message>
     <message>
         <source>Both columns go, and so does the conversation the next suggestion would have been built from. What has already been filed against a recording is kept. Clearing cannot be undone.</source>
@@ -149,6 +149,10 @@
     <message>
         <source>Spreadsheets (*.csv)</source>
         <translation>Feuilles de calcul (*.csv)</translation>
+    </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Le souffleur a été sauvegardé sous %1.</translation>
     </message>
 </context>
 <context>
@@ -221,8 +225,8 @@
     <message numerus="yes">
         <source>Transcript and suggestions: %n pixel(s)</source>
         <translation>
-            <numerusform>Transcription et suggestions : %n pixel</numerusform>
-            <numerusform>Transcription et suggestions : %n pixels</numerusform>
+            <numerusform>Transcription et suggestions&#xa0;: %n pixel</numerusform>
+            <numerusform>Transcription et suggestions&#xa0;: %n pixels</numerusform>
         </translation>
     </message>
     <message>
@@ -231,13 +235,13 @@
     </message>
     <message>
         <source>The newest line stays in sight above the columns, large enough to read at a glance. Drag the divider under it to make it taller. Press any line to keep it there; press the newest one to follow again.</source>
-        <translation>La ligne la plus récente reste visible au-dessus des colonnes, assez grande pour être lue d’un coup d’œil. Faites glisser le séparateur en dessous pour l’agrandir. Appuyez sur une ligne pour l’y retenir ; appuyez sur la plus récente pour suivre de nouveau.</translation>
+        <translation>La ligne la plus récente reste visible au-dessus des colonnes, assez grande pour être lue d’un coup d’œil. Faites glisser le séparateur en dessous pour l’agrandir. Appuyez sur une ligne pour l’y retenir&#xa0;; appuyez sur la plus récente pour suivre de nouveau.</translation>
     </message>
     <message numerus="yes">
         <source>The repeated line: %n pixel(s)</source>
         <translation>
-            <numerusform>La ligne répétée : %n pixel</numerusform>
-            <numerusform>La ligne répétée : %n pixels</numerusform>
+            <numerusform>La ligne répétée&#xa0;: %n pixel</numerusform>
+            <numerusform>La ligne répétée&#xa0;: %n pixels</numerusform>
         </translation>
     </message>
     <message>
@@ -250,7 +254,7 @@
     </message>
     <message>
         <source>Each one listens to a conversation as it happens and writes something into the prompter&apos;s window: the words as they are said, a translation of them, or a suggestion for what to say next. You choose which to run when you start a prompter.</source>
-        <translation>Chacun écoute une conversation en direct et écrit quelque chose dans la fenêtre du souffleur : les paroles telles qu’elles sont dites, leur traduction, ou une suggestion de ce qu’il faut dire ensuite. Vous choisissez lequel lancer au démarrage d’un souffleur.</translation>
+        <translation>Chacun écoute une conversation en direct et écrit quelque chose dans la fenêtre du souffleur&#xa0;: les paroles telles qu’elles sont dites, leur traduction, ou une suggestion de ce qu’il faut dire ensuite. Vous choisissez lequel lancer au démarrage d’un souffleur.</translation>
     </message>
     <message>
         <source>changed</source>

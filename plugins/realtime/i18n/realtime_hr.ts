@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Proračunske tablice (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Šaptač je spremljen kao %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

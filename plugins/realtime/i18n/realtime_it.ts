@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Fogli di calcolo (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Il suggeritore è stato salvato come %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

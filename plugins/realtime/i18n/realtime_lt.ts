@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Skaičiuoklės (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Sufleris išsaugotas kaip %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

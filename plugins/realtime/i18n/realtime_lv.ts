@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Izklājlapas (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Suflieris tika saglabāts failā %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Spreadsheets (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>De souffleur is opgeslagen als %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Arkusze kalkulacyjne (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Sufler został zapisany jako %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Tabelas (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>O apoio ao vivo foi guardado como %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Foi de calcul (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Sufleorul a fost salvat ca %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

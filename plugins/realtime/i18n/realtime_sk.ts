@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Tabuľky (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Šepkár sa uložil ako %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Preglednice (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Šepetalec je bil shranjen kot %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Табеле (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Садржај суфлера је сачуван као %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

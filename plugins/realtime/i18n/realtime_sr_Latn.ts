@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Tabele (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Sadržaj suflera je sačuvan kao %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Hesap tabloları (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Suflör %1 olarak kaydedildi.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

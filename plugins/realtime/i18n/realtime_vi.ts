@@ -150,6 +150,10 @@
         <source>Spreadsheets (*.csv)</source>
         <translation>Bảng tính (*.csv)</translation>
     </message>
+    <message>
+        <source>The prompter was saved as %1.</source>
+        <translation>Nội dung trợ lý nhắc lời đã được lưu thành %1.</translation>
+    </message>
 </context>
 <context>
     <name>Realtime</name>

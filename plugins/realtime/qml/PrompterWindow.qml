@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin.Style
-import QtQuick.Dialogs
 import Tovalin
 import Tovalin.Realtime
 
@@ -211,7 +210,12 @@ Item {
             }
         }
 
-        // An export that wrote nothing, said under the act that asked for it.
+        // Where an export went, or that it wrote nothing, said under the act that asked for it.
+        Small {
+            id: exportSaved
+            objectName: "exportSaved"
+            visible: text !== ""
+        }
         Small {
             id: exportTrouble
             objectName: "exportTrouble"
@@ -222,6 +226,7 @@ Item {
                 function onSaved(where, ok) {
                     exportTrouble.text = ok ? "" : qsTr("The prompter was not saved: %1 could not be written.")
                                                        .arg(ConversationFiles.pathOf(where))
+                    exportSaved.text = ok ? qsTr("The prompter was saved as %1.").arg(ConversationFiles.pathOf(where)) : ""
                 }
             }
         }
@@ -428,20 +433,20 @@ Item {
         onWantsAFile: prompterBody.offerToOpen()
     }
 
-    FileDialog {
+    FileChooser {
         id: opening
         objectName: "opening"
         title: qsTr("Rehearse against a file")
-        fileMode: FileDialog.OpenFile
+        fileMode: FileChooser.OpenFile
         nameFilters: [qsTr("Sound files (*.mp3 *.wav)")]
         onAccepted: prompter.rehearseFile(ConversationFiles.fileChosen(selectedFile, currentFolder))
     }
 
-    FileDialog {
+    FileChooser {
         id: exporting
         objectName: "exporting"
         title: qsTr("Save the prompter")
-        fileMode: FileDialog.SaveFile
+        fileMode: FileChooser.SaveFile
         defaultSuffix: "txt"
         nameFilters: [qsTr("Text files (*.txt)"), qsTr("Spreadsheets (*.csv)")]
         onAccepted: prompter.save(ConversationFiles.fileChosen(selectedFile, currentFolder))

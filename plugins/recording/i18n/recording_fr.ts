@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Recording starts when the call is answered and never before, so ringing and the numbers you dial are not in the file.</source>
-        <translation>L’enregistrement commence quand l’appel est décroché, jamais avant : la sonnerie et les numéros que vous composez ne figurent donc pas dans le fichier.</translation>
+        <translation>L’enregistrement commence quand l’appel est décroché, jamais avant&#xa0;: la sonnerie et les numéros que vous composez ne figurent donc pas dans le fichier.</translation>
     </message>
     <message>
         <source>Consent</source>
@@ -53,8 +53,8 @@
     <message numerus="yes">
         <source>Tone interval: %n second(s)</source>
         <translation>
-            <numerusform>Intervalle du bip : %n seconde</numerusform>
-            <numerusform>Intervalle du bip : %n secondes</numerusform>
+            <numerusform>Intervalle du bip&#xa0;: %n seconde</numerusform>
+            <numerusform>Intervalle du bip&#xa0;: %n secondes</numerusform>
         </translation>
     </message>
     <message>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>A call is one stereo file: you on one channel and everybody else on the other. In a conference the second channel is a mix, so an extra file per person is what makes a transcript able to say who said what.</source>
-        <translation>Un appel forme un seul fichier stéréo : vous sur un canal et tous les autres sur l’autre. En conférence, le second canal est un mélange : un fichier supplémentaire par personne permet alors à la transcription de dire qui a dit quoi.</translation>
+        <translation>Un appel forme un seul fichier stéréo&#xa0;: vous sur un canal et tous les autres sur l’autre. En conférence, le second canal est un mélange&#xa0;: un fichier supplémentaire par personne permet alors à la transcription de dire qui a dit quoi.</translation>
     </message>
     <message>
         <source>Retention</source>

@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin.Style
-import QtQuick.Dialogs
 import Tovalin
 
 // When calls are recorded, how the other party is told, whether a conference keeps a file per
@@ -279,11 +278,11 @@ ColumnLayout {
     }
 
     // The file is chosen in the platform's dialog and never typed.
-    FileDialog {
+    FileChooser {
         id: announcementDialog
         objectName: "announcementDialog"
         title: qsTr("Choose the announcement")
-        fileMode: FileDialog.OpenFile
+        fileMode: FileChooser.OpenFile
         nameFilters: [qsTr("Sound files (*.wav)"), qsTr("All files (*)")]
         onAccepted: settings.chooseAnnouncementFile(selectedFile)
     }

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>What a conversation may be filed under, labelled with, or flagged for. These lists are what the models are shown and what they must choose from, so an answer is always something you can search for later.</source>
-        <translation>Ce sous quoi une conversation peut être classée, les étiquettes qu’elle peut recevoir et les alertes qu’elle peut déclencher. Ces listes sont montrées aux modèles, qui doivent y puiser leurs choix : une réponse est donc toujours quelque chose que vous pourrez rechercher plus tard.</translation>
+        <translation>Ce sous quoi une conversation peut être classée, les étiquettes qu’elle peut recevoir et les alertes qu’elle peut déclencher. Ces listes sont montrées aux modèles, qui doivent y puiser leurs choix&#xa0;: une réponse est donc toujours quelque chose que vous pourrez rechercher plus tard.</translation>
     </message>
     <message>
         <source>Show deleted</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>What the conversation was about, one is chosen per conversation.</source>
-        <translation>Le sujet de la conversation ; une seule est choisie par conversation.</translation>
+        <translation>Le sujet de la conversation&#xa0;; une seule est choisie par conversation.</translation>
     </message>
     <message>
         <source>Tags</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>What is added to every prompt about the shape of the answer and the language to write it in. Written in the language this program was in when the dictionaries were filled, and left alone when you change it — Start again is what rewrites them.</source>
-        <translation>Ce qui est ajouté à chaque prompt sur la forme de la réponse et la langue dans laquelle la rédiger. Rédigées dans la langue qu’avait ce programme quand les dictionnaires ont été remplis, elles restent inchangées si vous changez de langue — c’est « Repartir de zéro » qui les réécrit.</translation>
+        <translation>Ce qui est ajouté à chaque prompt sur la forme de la réponse et la langue dans laquelle la rédiger. Rédigées dans la langue qu’avait ce programme quand les dictionnaires ont été remplis, elles restent inchangées si vous changez de langue — c’est «&#xa0;Repartir de zéro&#xa0;» qui les réécrit.</translation>
     </message>
     <message>
         <source>Defaults</source>

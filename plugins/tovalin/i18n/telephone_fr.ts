@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
-        <translation>« Ne pas déranger » est activé — tous les appels entrants sont refusés. Cliquez pour le désactiver.</translation>
+        <translation>«&#xa0;Ne pas déranger&#xa0;» est activé — tous les appels entrants sont refusés. Cliquez pour le désactiver.</translation>
     </message>
     <message>
         <source>Do not disturb: refuse every incoming call</source>
-        <translation>Ne pas déranger : refuser tous les appels entrants</translation>
+        <translation>Ne pas déranger&#xa0;: refuser tous les appels entrants</translation>
     </message>
 </context>
 <context>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Record this call?</source>
-        <translation>Enregistrer cet appel ?</translation>
+        <translation>Enregistrer cet appel&#xa0;?</translation>
     </message>
     <message>
         <source>Record</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>No sound device could be opened: calls are silent here.</source>
-        <translation>Aucun périphérique audio n’a pu être ouvert : les appels sont muets ici.</translation>
+        <translation>Aucun périphérique audio n’a pu être ouvert&#xa0;: les appels sont muets ici.</translation>
     </message>
     <message>
         <source>Trying again shortly.</source>
@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
-        <translation>« Ne pas déranger » est activé — tous les appels entrants sont refusés. Cliquez pour le désactiver.</translation>
+        <translation>«&#xa0;Ne pas déranger&#xa0;» est activé — tous les appels entrants sont refusés. Cliquez pour le désactiver.</translation>
     </message>
     <message>
         <source>Do not disturb: refuse every incoming call</source>
-        <translation>Ne pas déranger : refuser tous les appels entrants</translation>
+        <translation>Ne pas déranger&#xa0;: refuser tous les appels entrants</translation>
     </message>
     <message>
         <source>More</source>
@@ -445,11 +445,11 @@
     </message>
     <message>
         <source>%1 — this line is gone; the call goes out on the current one</source>
-        <translation>%1 — cette ligne n’existe plus ; l’appel part sur la ligne actuelle</translation>
+        <translation>%1 — cette ligne n’existe plus&#xa0;; l’appel part sur la ligne actuelle</translation>
     </message>
     <message>
         <source>The call history cannot be opened, so recent calls cannot be shown. The phone works as usual.</source>
-        <translation>L’historique des appels ne peut pas être ouvert : les appels récents ne peuvent donc pas être affichés. Le téléphone fonctionne normalement.</translation>
+        <translation>L’historique des appels ne peut pas être ouvert&#xa0;: les appels récents ne peuvent donc pas être affichés. Le téléphone fonctionne normalement.</translation>
     </message>
     <message>
         <source>No calls match what you typed.</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Delete this call?</source>
-        <translation>Supprimer cet appel ?</translation>
+        <translation>Supprimer cet appel&#xa0;?</translation>
     </message>
     <message>
         <source>The call to %1 leaves the history and cannot be brought back. A recording of it, if there is one, stays in the library.</source>
@@ -547,7 +547,7 @@
     <name>SettingsAudio</name>
     <message>
         <source>No sound device could be opened on this computer, so calls are silent: nothing you say is sent and nothing the other side says is heard. Connect one and start the phone again.</source>
-        <translation>Aucun périphérique audio n’a pu être ouvert sur cet ordinateur : les appels sont donc muets, rien de ce que vous dites n’est transmis et vous n’entendez rien de votre correspondant. Branchez-en un et redémarrez le téléphone.</translation>
+        <translation>Aucun périphérique audio n’a pu être ouvert sur cet ordinateur&#xa0;: les appels sont donc muets, rien de ce que vous dites n’est transmis et vous n’entendez rien de votre correspondant. Branchez-en un et redémarrez le téléphone.</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>These are agreed when a call starts, so a change applies from your next call.</source>
-        <translation>Ils sont négociés au début d’un appel : une modification s’applique donc à partir de votre prochain appel.</translation>
+        <translation>Ils sont négociés au début d’un appel&#xa0;: une modification s’applique donc à partir de votre prochain appel.</translation>
     </message>
     <message>
         <source>Call waiting</source>
@@ -679,15 +679,15 @@
     <message numerus="yes">
         <source>Wait between attempts: %n second(s)</source>
         <translation>
-            <numerusform>Attente entre les tentatives : %n seconde</numerusform>
-            <numerusform>Attente entre les tentatives : %n secondes</numerusform>
+            <numerusform>Attente entre les tentatives&#xa0;: %n seconde</numerusform>
+            <numerusform>Attente entre les tentatives&#xa0;: %n secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Give up after: %n minute(s)</source>
         <translation>
-            <numerusform>Abandonner après : %n minute</numerusform>
-            <numerusform>Abandonner après : %n minutes</numerusform>
+            <numerusform>Abandonner après&#xa0;: %n minute</numerusform>
+            <numerusform>Abandonner après&#xa0;: %n minutes</numerusform>
         </translation>
     </message>
     <message>
@@ -696,7 +696,7 @@
     </message>
     <message>
         <source>A call log is evidence, so nothing is removed from it unless you say so here.</source>
-        <translation>Un journal d’appels fait foi : rien n’en est retiré, sauf si vous le demandez ici.</translation>
+        <translation>Un journal d’appels fait foi&#xa0;: rien n’en est retiré, sauf si vous le demandez ici.</translation>
     </message>
     <message>
         <source>Storage period</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Clear the call history?</source>
-        <translation>Effacer l’historique des appels ?</translation>
+        <translation>Effacer l’historique des appels&#xa0;?</translation>
     </message>
     <message>
         <source>Clear</source>

@@ -104,6 +104,8 @@ ColumnLayout {
         leftPadding: phone.pageEdge
         rightPadding: phone.pageEdge
         contentWidth: availableWidth
+        // Material's horizontal bar stands, unseen, over the foot of the view and takes its presses.
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
         ScrollBar.vertical: ThinScrollBar {
             parent: scroller
             x: scroller.mirrored ? 0 : scroller.width - width

@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin.Style
-import QtQuick.Dialogs
 import Tovalin
 import Tovalin.ViewModels
 
@@ -243,7 +242,7 @@ ColumnLayout {
         visible: settings.ringtoneProblem !== SettingsViewModel.Playable
         text: visible ? section.page.ringtoneTrouble(settings.ringtoneProblem, settings.ringtoneProblemFile) : ""
     }
-    FileDialog {
+    FileChooser {
         id: ringtoneDialog
         objectName: "ringtoneDialog"
         title: qsTr("Choose a ringtone")

@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Разговорът и звукът му остават непокътнати. Това, което разпознавателят е направил от него, изчезва, както и собственият му отговор до файла.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Транскрипцията беше запазена като %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Този разговор още не е транскрибиран. Натиснете „Транскрибирай“, за да бъде записан.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

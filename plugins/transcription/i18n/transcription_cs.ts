@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Rozhovor a jeho zvuk zůstanou nedotčeny. Zmizí to, co z něj rozpoznávač vytvořil, i jeho vlastní odpověď uložená vedle souboru.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Přepis byl uložen jako %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Tento rozhovor zatím nebyl přepsán. Stiskněte Přepsat a nechte ho sepsat.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

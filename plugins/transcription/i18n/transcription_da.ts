@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Samtalen og dens lyd berøres ikke. Det, talegenkenderen lavede ud af den, forsvinder, og det samme gør dens eget svar ved siden af filen.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Transskriptionen blev gemt som %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Denne samtale er endnu ikke blevet transskriberet. Tryk på Transskribér for at få den skrevet ned.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

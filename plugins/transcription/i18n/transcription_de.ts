@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Das Gespräch und sein Ton bleiben unberührt. Was der Spracherkenner daraus gemacht hat, wird gelöscht, ebenso seine eigene Antwort neben der Datei.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Das Transkript wurde als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Dieses Gespräch wurde noch nicht transkribiert. Drücken Sie „Transkribieren“, um es niederschreiben zu lassen.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Η συνομιλία και ο ήχος της μένουν ανέγγιχτα. Ό,τι έφτιαξε από αυτήν ο αναγνωριστής διαγράφεται, όπως και η δική του απόκριση δίπλα στο αρχείο.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Η μεταγραφή αποθηκεύτηκε ως %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Αυτή η συνομιλία δεν έχει μεταγραφεί ακόμη. Πατήστε «Μεταγραφή» για να γραφτεί.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>La konversacio kaj ĝia sono restas netuŝitaj. Kion la rekonilo faris el ĝi, foriras, kaj ankaŭ ĝia propra respondo apud la dosiero.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>La transskribo estis konservita kiel %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Ĉi tiu konversacio ankoraŭ ne estis transskribita. Premu „Transskribi“ por skribigi ĝin.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

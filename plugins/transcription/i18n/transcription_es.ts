@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>La conversación y su sonido no se tocan. Lo que el reconocedor hizo con ella desaparece, y también su propia respuesta guardada junto al archivo.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>La transcripción se guardó como %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Esta conversación aún no se ha transcrito. Pulse «Transcribir» para que se ponga por escrito.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Vestlus ja selle heli jäävad puutumata. Kaob see, mille kõnetuvastaja sellest tegi, ja ka tema enda vastus faili kõrval.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Transkriptsioon salvestati faili %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Seda vestlust pole veel transkribeeritud. Vajutage „Transkribeeri“, et see kirja panna.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

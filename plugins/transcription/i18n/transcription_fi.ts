@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Keskustelu ja sen ääni säilyvät koskemattomina. Se, mitä puheentunnistin teki siitä, poistuu, samoin sen oma vastaus tiedoston vierestä.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Litteraatti tallennettiin tiedostoon %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Tätä keskustelua ei ole vielä litteroitu. Paina Litteroi, niin se kirjoitetaan auki.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

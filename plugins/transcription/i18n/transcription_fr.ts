@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>The transcript was not saved: only a file on this computer can be written.</source>
-        <translation>La transcription n’a pas été sauvegardée : seul un fichier sur cet ordinateur peut être écrit.</translation>
+        <translation>La transcription n’a pas été sauvegardée&#xa0;: seul un fichier sur cet ordinateur peut être écrit.</translation>
     </message>
     <message>
         <source>The transcript was not saved: %1 could not be written.</source>
-        <translation>La transcription n’a pas été sauvegardée : %1 n’a pas pu être écrit.</translation>
+        <translation>La transcription n’a pas été sauvegardée&#xa0;: %1 n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Listening to it…</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>This conversation has not been transcribed. Set up a recogniser in the settings, then press Transcribe.</source>
-        <translation>Cette conversation n’a pas été transcrite. Configurez un moteur de reconnaissance dans les paramètres, puis appuyez sur « Transcrire ».</translation>
+        <translation>Cette conversation n’a pas été transcrite. Configurez un moteur de reconnaissance dans les paramètres, puis appuyez sur «&#xa0;Transcrire&#xa0;».</translation>
     </message>
     <message>
         <source>The recogniser heard nothing in this conversation. That is usually silence, a call too short to hear, or the wrong language — try another recogniser from the list above.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Delete this transcription?</source>
-        <translation>Supprimer cette transcription ?</translation>
+        <translation>Supprimer cette transcription&#xa0;?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -134,6 +134,14 @@
     <message>
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>La conversation et son audio restent intacts. Ce que le moteur de reconnaissance en a tiré disparaît, ainsi que sa réponse brute conservée à côté du fichier.</translation>
+    </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>La transcription a été sauvegardée sous %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Cette conversation n’a pas encore été transcrite. Appuyez sur « Transcrire » pour la faire mettre par écrit.</translation>
     </message>
 </context>
 <context>
@@ -156,7 +164,7 @@
     </message>
     <message>
         <source>A conversation is transcribed when you ask for it in the recordings window — or by itself, if you have turned processing on under Processing. A recogniser on your own machine costs nothing to run; one in the cloud charges by the minute of audio.</source>
-        <translation>Une conversation est transcrite quand vous le demandez dans la fenêtre des enregistrements — ou d’elle-même, si vous avez activé le traitement dans la rubrique Traitement. Un moteur de reconnaissance sur votre propre machine ne coûte rien à faire tourner ; un moteur dans le cloud facture à la minute d’audio.</translation>
+        <translation>Une conversation est transcrite quand vous le demandez dans la fenêtre des enregistrements — ou d’elle-même, si vous avez activé le traitement dans la rubrique Traitement. Un moteur de reconnaissance sur votre propre machine ne coûte rien à faire tourner&#xa0;; un moteur dans le cloud facture à la minute d’audio.</translation>
     </message>
     <message>
         <source>Recognisers</source>
@@ -168,7 +176,7 @@
     </message>
     <message>
         <source>Nothing is set up yet. A Whisper server on your own machine keeps every conversation in the building; OpenAI needs a key and an internet connection.</source>
-        <translation>Rien n’est encore configuré. Un serveur Whisper sur votre propre machine garde chaque conversation dans vos murs ; OpenAI demande une clé et une connexion à Internet.</translation>
+        <translation>Rien n’est encore configuré. Un serveur Whisper sur votre propre machine garde chaque conversation dans vos murs&#xa0;; OpenAI demande une clé et une connexion à Internet.</translation>
     </message>
     <message>
         <source>Transcribes recorded conversations</source>

@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Razgovor i njegov zvuk ostaju netaknuti. Nestaje ono što je prepoznavač iz njega izradio, a s tim i njegov vlastiti odgovor pokraj datoteke.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Transkript je spremljen kao %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Ovaj razgovor još nije transkribiran. Pritisnite Transkribiraj da se zapiše.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>A beszélgetés és a hangja érintetlen marad. Törlődik, amit a beszédfelismerő készített belőle, és a fájl melletti saját válasza is.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Az átirat mentve: %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Ez a beszélgetés még nincs átírva. Nyomja meg az Átírás gombot, hogy leírásra kerüljön.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

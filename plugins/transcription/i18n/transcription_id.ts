@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Percakapan dan suaranya tidak tersentuh. Hasil pengenal ucapan darinya dihapus, begitu pula jawaban pengenal itu sendiri di samping file.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Transkrip disimpan sebagai %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Percakapan ini belum ditranskripsi. Tekan Transkripsikan untuk menuliskannya.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>La conversazione e il suo audio restano intatti. Ciò che il motore di riconoscimento ne ha ricavato viene eliminato, insieme alla sua risposta originale accanto al file.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>La trascrizione è stata salvata come %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Questa conversazione non è ancora stata trascritta. Premi Trascrivi per metterla per iscritto.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Pokalbis ir jo garsas nepaliečiami. Tai, ką iš jo sukūrė atpažintuvas, dingsta, kaip ir jo paties atsakymas šalia failo.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Transkripcija išsaugota kaip %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Šis pokalbis dar netranskribuotas. Paspauskite „Transkribuoti“, kad jis būtų užrašytas.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Saruna un tās skaņa paliek neskartas. Tas, ko atpazinējs no tās izveidoja, tiek izdzēsts, tāpat kā tā paša atbilde blakus failam.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Atšifrējums tika saglabāts failā %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Šī saruna vēl nav atšifrēta. Nospiediet „Atšifrēt“, lai to pierakstītu.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

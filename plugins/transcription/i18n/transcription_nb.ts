@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Samtalen og lyden berøres ikke. Det talegjenkjenneren fikk ut av den, forsvinner, og det samme gjør dens eget svar ved siden av filen.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Transkripsjonen ble lagret som %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Denne samtalen er ikke transkribert ennå. Trykk på Transkriber for å få den skrevet ned.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Het gesprek en zijn geluid blijven onaangeroerd. Wat de spraakherkenner ervan maakte verdwijnt, en ook zijn eigen antwoord naast het bestand.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Het transcript is opgeslagen als %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Dit gesprek is nog niet getranscribeerd. Druk op Transcriberen om het te laten uitschrijven.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Rozmowa i jej dźwięk pozostają nietknięte. Zniknie to, co zrobił z niej silnik rozpoznawania, a także jego własna odpowiedź zapisana obok pliku.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Transkrypcja została zapisana jako %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Ta rozmowa nie została jeszcze przetranskrybowana. Naciśnij Transkrybuj, aby ją spisać.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

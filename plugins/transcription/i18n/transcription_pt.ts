@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>A conversa e o seu som ficam intactos. O que o reconhecedor produziu desaparece, assim como a resposta original dele guardada ao lado.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>A transcrição foi guardada como %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Esta conversa ainda não foi transcrita. Clique em “Transcrever” para a passar a escrito.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Conversația și sunetul ei rămân neatinse. Dispare ce a făcut motorul de recunoaștere din ea și, odată cu aceasta, propriul său răspuns de lângă fișier.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Transcrierea a fost salvată ca %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Această conversație nu a fost încă transcrisă. Apăsați Transcrie pentru a o pune în scris.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

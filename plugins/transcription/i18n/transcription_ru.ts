@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Разговор и его звук не затрагиваются. Удаляется то, что из него сделал распознаватель, а вместе с этим и его собственный ответ, хранящийся рядом с файлом.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Расшифровка сохранена: %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Этот разговор ещё не расшифрован. Нажмите «Расшифровать», чтобы получить его текст.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Rozhovor a jeho zvuk zostanú nedotknuté. To, čo z neho urobil rozpoznávač, zmizne, a s tým aj jeho vlastná odpoveď vedľa súboru.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Prepis sa uložil ako %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Tento rozhovor ešte nebol prepísaný. Stlačte Prepísať a nechajte ho spísať.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

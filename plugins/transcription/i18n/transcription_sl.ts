@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Pogovor in njegov zvok ostaneta nedotaknjena. Kar je razpoznavalnik naredil iz njega, izgine, z njim pa tudi njegov lastni odgovor ob datoteki.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Prepis je bil shranjen kot %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Ta pogovor še ni prepisan. Pritisnite Prepiši, da se zapiše.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

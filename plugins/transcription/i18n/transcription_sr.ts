@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Разговор и његов звук остају нетакнути. Нестаје оно што је препознавач направио од њега, а с тим и његов сопствени одговор поред датотеке.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Транскрипт је сачуван као %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Овај разговор још није транскрибован. Притисните „Транскрибуј“ да би био записан.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

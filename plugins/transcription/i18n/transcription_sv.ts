@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Konversationen och dess ljud lämnas orörda. Det som taligenkännaren gjorde av den försvinner, och likaså dess eget svar bredvid filen.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Transkriptionen sparades som %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Den här konversationen har inte transkriberats än. Tryck på Transkribera för att få den nedskriven.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

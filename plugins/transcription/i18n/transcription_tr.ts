@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Görüşmeye ve sesine dokunulmaz. Tanıyıcının ondan çıkardığı gider, dosyanın yanındaki kendi yanıtı da.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Döküm %1 olarak kaydedildi.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Bu görüşmenin dökümü henüz çıkarılmadı. Yazıya geçirilmesi için Dökümünü çıkar düğmesine basın.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

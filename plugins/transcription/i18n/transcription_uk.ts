@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Розмова та її звук залишаться без змін. Зникне те, що з неї зробив розпізнавач, а також його власна відповідь поруч із файлом.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Розшифровку збережено як %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Цю розмову ще не розшифровано. Натисніть «Розшифрувати», щоб отримати її текст.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

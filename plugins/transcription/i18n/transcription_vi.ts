@@ -135,6 +135,14 @@
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
         <translation>Cuộc hội thoại và âm thanh của nó không bị ảnh hưởng. Những gì bộ nhận dạng giọng nói tạo ra sẽ bị xoá, cùng với câu trả lời gốc của nó bên cạnh tệp.</translation>
     </message>
+    <message>
+        <source>The transcript was saved as %1.</source>
+        <translation>Bản chép lời đã được lưu thành %1.</translation>
+    </message>
+    <message>
+        <source>This conversation has not been transcribed yet. Press Transcribe to have it written down.</source>
+        <translation>Cuộc hội thoại này chưa được chép lời. Nhấn Chép lời để ghi nó thành văn bản.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTranscription</name>

@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin.Style
-import QtQuick.Dialogs
 import Tovalin
 import Tovalin.MediaStorage
 
@@ -26,12 +25,15 @@ Item {
     readonly property string openId: transcript.openId
     readonly property bool working: transcript.working
     readonly property string provenance: chosen ? provenanceText() : ""
-    // A save that wrote nothing says so; any other save, or another reading, takes the sentence away.
+    // A save says where it wrote or that it wrote nothing; another save, or another reading, takes
+    // the sentence away.
     property string savingTrouble: ""
+    property string savedTo: ""
     readonly property var notices: [
         { text: transcript.failure, kind: "failure" },
         { text: transcript.notice, kind: "notice" },
-        { text: savingTrouble, kind: "notice" }
+        { text: savingTrouble, kind: "notice" },
+        { text: savedTo, kind: "done" }
     ]
     readonly property int jobRank: 10
     readonly property string jobsTitle: { void Qt.uiLanguage; return qsTr("Transcription") }
@@ -50,7 +52,10 @@ Item {
     property Component acts: panelActs
 
     onPlayheadChanged: transcript.setPosition(Math.round(playhead))
-    onOpenIdChanged: savingTrouble = ""
+    onOpenIdChanged: {
+        savingTrouble = ""
+        savedTo = ""
+    }
 
     function open(id) {
         // Another readable's row: the transcript stays on the reading it was on.
@@ -115,6 +120,7 @@ Item {
         savingTranscript.selectedFile = ConversationFiles.fileIn(savingTranscript.currentFolder,
                                                                  transcript.exportName(format))
         savingTrouble = ""
+        savedTo = ""
         savingTranscript.open()
     }
 
@@ -146,6 +152,7 @@ Item {
         function onSaved(path, ok) {
             panel.savingTrouble = ok ? ""
                                      : qsTr("The transcript was not saved: %1 could not be written.").arg(path)
+            panel.savedTo = ok ? qsTr("The transcript was saved as %1.").arg(path) : ""
         }
     }
 
@@ -158,7 +165,8 @@ Item {
             Layout.fillWidth: true
             visible: !transcript.available && transcript.failure.length === 0
             text: transcript.working ? qsTr("Listening to it…")
-                                     : qsTr("This conversation has not been transcribed. Set up a recogniser in the settings, then press Transcribe.")
+                  : providers.usable.length > 0 ? qsTr("This conversation has not been transcribed yet. Press Transcribe to have it written down.")
+                  : qsTr("This conversation has not been transcribed. Set up a recogniser in the settings, then press Transcribe.")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: 12
@@ -225,44 +233,46 @@ Item {
                         recordings.startPlaying()
                     }
 
+                    // One line a turn where the words fit: when, who and what said side by side, so a
+                    // window of ordinary height reads a stretch of the conversation, not two turns.
                     contentItem: RowLayout {
                         spacing: 8
                         Label {
                             objectName: "stamp"
                             Layout.alignment: Qt.AlignTop
-                            Layout.preferredWidth: 46
+                            Layout.topMargin: 2
+                            Layout.preferredWidth: 40
                             text: Duration.text(turn.line.atMs)
                             textFormat: Text.PlainText
                             font.pixelSize: 11
                             opacity: 0.5
                         }
-                        ColumnLayout {
+                        // Never in the accent colour: that colour means the word being spoken.
+                        Label {
+                            objectName: "who"
+                            Layout.alignment: Qt.AlignTop
+                            Layout.topMargin: 2
+                            Layout.preferredWidth: 128
+                            Layout.maximumWidth: 128
+                            text: turn.line.speaker !== "" ? Words.filled(qsTr("%1 · %2"), [turn.line.who, turn.line.speaker])
+                                                           : turn.line.who
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: 11
+                            font.bold: true
+                            opacity: turn.line.near ? 0.85 : 0.6
+                        }
+                        // escaped styled text: spoken() escapes every slice of the line
+                        Text {
+                            objectName: "words"
                             Layout.alignment: Qt.AlignTop
                             Layout.fillWidth: true
-                            spacing: 1
-                            // Never in the accent colour: that colour means the word being spoken.
-                            Label {
-                                objectName: "who"
-                                Layout.fillWidth: true
-                                text: turn.line.speaker !== "" ? Words.filled(qsTr("%1 · %2"), [turn.line.who, turn.line.speaker])
-                                                               : turn.line.who
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.pixelSize: 11
-                                font.bold: true
-                                opacity: turn.line.near ? 0.85 : 0.6
-                            }
-                            // escaped styled text: spoken() escapes every slice of the line
-                            Text {
-                                objectName: "words"
-                                Layout.fillWidth: true
-                                text: panel.spoken(turn.line, turn.index === transcript.currentLine ? transcript.currentWord : -1,
-                                                   turn.Material.accentColor)
-                                textFormat: Text.StyledText
-                                wrapMode: Text.WordWrap
-                                font.pixelSize: 13
-                                color: turn.Material.foreground
-                            }
+                            text: panel.spoken(turn.line, turn.index === transcript.currentLine ? transcript.currentWord : -1,
+                                               turn.Material.accentColor)
+                            textFormat: Text.StyledText
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: 13
+                            color: turn.Material.foreground
                         }
                     }
 
@@ -411,13 +421,13 @@ Item {
         }
     }
 
-    FileDialog {
+    FileChooser {
         id: savingTranscript
         objectName: "savingTranscript"
         property int chosenFormat: 0
         property bool usedBefore: false
         title: qsTr("Save the transcript")
-        fileMode: FileDialog.SaveFile
+        fileMode: FileChooser.SaveFile
         nameFilters: [qsTr("Text files (*.txt)"), qsTr("Subtitles (*.srt *.vtt)"), qsTr("Data files (*.json)"),
                       qsTr("All files (*)")]
         onAccepted: panel.saveTo(selectedFile)

@@ -41,13 +41,15 @@ public:
     void setSecretLookup(SecretLookup lookup);
 
     void observe(const CallInfo& call);
-    // A made-up incoming call from 0000 named Test, sent as call-started even when that is silenced.
-    void sendTestEvent();
+    // A made-up incoming call from 0000 named Test, sent as call-started even when that is silenced;
+    // what became of it is told to `answered`, also when it was not sent at all.
+    void sendTestEvent(WebhookAnswer answered = {});
 
 private:
     void forgetTheOldest(const std::string& kept);
     void raise(const CallInfo& call, std::string event, WallTime at, std::int64_t duration);
-    void send(const WebhookSettings& settings, const WebhookFields& fields, const std::string& event);
+    void send(const WebhookSettings& settings, const WebhookFields& fields, const std::string& event,
+              WebhookAnswer answered = {});
 
     IScheduler& scheduler_;
     Sink sink_;

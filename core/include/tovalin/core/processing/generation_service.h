@@ -103,4 +103,9 @@ private:
     Watcher watcher_;
 };
 
+// Whether the reason a failed answer was kept with is the model service's doing (its complaint, a
+// status it answered, an answer that could not be read) rather than the program's own (switched off,
+// nothing to ask yet, cancelled, a database that would not take it).
+bool theServicesDoing(std::string_view reason);
+
 }  // namespace tovalin::core

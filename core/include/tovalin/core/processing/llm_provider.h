@@ -73,6 +73,12 @@ enum class LlmStatus : std::int32_t {
 
 // "failed" outside the table.
 std::string_view toString(LlmStatus status);
+
+// What came back was not an answer from a model service at all (another page at that address).
+inline constexpr std::string_view kAnswerNotJson = "the answer was not JSON";
+// The model answered, but not in the shape the prompt asked for.
+inline constexpr std::string_view kAnswerNotInShape =
+    "the model did not answer in the shape it was asked for";
 // Whether a job that ended so is worth asking again later.
 bool worthRetrying(LlmStatus status);
 
