@@ -28,6 +28,10 @@ std::unique_ptr<ICredentialStore> makePlatformCredentialStore() {
     return std::make_unique<SecretServiceStore>();
 }
 
+std::filesystem::path sealedCredentialFile() {
+    return core::stateDirectory() / "credentials.sealed";
+}
+
 MadeCredentialStore makeCredentialStore() {
     MadeCredentialStore made;
     made.store = makePlatformCredentialStore();
@@ -37,8 +41,7 @@ MadeCredentialStore makeCredentialStore() {
     }
     core::Logger::instance().log(core::LogLevel::info, "secrets",
                                  "no system keyring answered; keeping passwords in a sealed file of our own");
-    auto sealed = makeSealedFileStore(core::stateDirectory() / "credentials.sealed",
-                                      sealedBinding(core::installationId()));
+    auto sealed = makeSealedFileStore(sealedCredentialFile(), sealedBinding(core::installationId()));
     if (sealed != nullptr) {
         made.store = std::move(sealed);
         made.kind = CredentialStoreKind::sealedFile;

@@ -9,8 +9,10 @@
 namespace tovalin::secrets {
 
 #define TOVALIN_SECRET_FUNCTIONS(X) \
+    X(g_bus_get_sync) \
     X(g_cancellable_cancel) \
     X(g_cancellable_new) \
+    X(g_dbus_connection_call_sync) \
     X(g_dbus_error_quark) \
     X(g_error_free) \
     X(g_free) \
@@ -21,23 +23,16 @@ namespace tovalin::secrets {
     X(g_list_append) \
     X(g_list_free) \
     X(g_list_free_full) \
-    X(g_main_context_iteration) \
-    X(g_main_context_new) \
-    X(g_main_context_pop_thread_default) \
-    X(g_main_context_push_thread_default) \
-    X(g_main_context_unref) \
     X(g_object_unref) \
-    X(g_source_attach) \
-    X(g_source_destroy) \
-    X(g_source_set_callback) \
-    X(g_source_unref) \
     X(g_str_equal) \
     X(g_str_hash) \
     X(g_strdup) \
-    X(g_timeout_source_new) \
     X(g_utf8_validate_len) \
-    X(secret_collection_for_alias) \
-    X(secret_collection_for_alias_finish) \
+    X(g_variant_get) \
+    X(g_variant_get_child_value) \
+    X(g_variant_get_strv) \
+    X(g_variant_new) \
+    X(g_variant_unref) \
     X(secret_collection_for_alias_sync) \
     X(secret_collection_get_locked) \
     X(secret_error_get_quark) \
@@ -48,8 +43,6 @@ namespace tovalin::secrets {
     X(secret_item_load_secret_sync) \
     X(secret_item_set_secret_sync) \
     X(secret_service_get_type) \
-    X(secret_service_open) \
-    X(secret_service_open_finish) \
     X(secret_service_open_sync) \
     X(secret_service_search_sync) \
     X(secret_service_unlock_sync) \

@@ -1,6 +1,7 @@
 #include "secret_service_store.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "secret_library.h"
@@ -26,6 +27,8 @@ struct GlibDeleter {
     void operator()(SecretService* object) const { lib().g_object_unref(object); }
     void operator()(SecretCollection* object) const { lib().g_object_unref(object); }
     void operator()(SecretItem* object) const { lib().g_object_unref(object); }
+    void operator()(GDBusConnection* object) const { lib().g_object_unref(object); }
+    void operator()(GVariant* value) const { lib().g_variant_unref(value); }
 };
 template <typename T>
 using Owned = std::unique_ptr<T, GlibDeleter>;
@@ -71,6 +74,15 @@ SecretStatus statusOf(const GError* error, std::string_view doing) {
         if (error->code == SECRET_ERROR_NO_SUCH_OBJECT) {
             return SecretStatus::notFound;
         }
+    }
+    // The service did not answer (stopped, busy, or gone from the bus): not there yet, asked again later.
+    if (matches(error, lib().g_io_error_quark(), G_IO_ERROR_TIMED_OUT) ||
+        matches(error, lib().g_dbus_error_quark(), G_DBUS_ERROR_NO_REPLY) ||
+        matches(error, lib().g_dbus_error_quark(), G_DBUS_ERROR_TIMEOUT) ||
+        matches(error, lib().g_dbus_error_quark(), G_DBUS_ERROR_TIMED_OUT) ||
+        matches(error, lib().g_dbus_error_quark(), G_DBUS_ERROR_SERVICE_UNKNOWN) ||
+        matches(error, lib().g_dbus_error_quark(), G_DBUS_ERROR_NAME_HAS_NO_OWNER)) {
+        return SecretStatus::serviceUnavailable;
     }
     if (matches(error, lib().g_io_error_quark(), G_IO_ERROR_CANCELLED) ||
         matches(error, lib().g_io_error_quark(), G_IO_ERROR_PERMISSION_DENIED) ||
@@ -178,57 +190,48 @@ Owned<SecretValue> valueOf(std::string_view secret) {
                                                static_cast<gssize>(secret.size()), "text/plain"));
 }
 
-// What available() waits for; owned by the calling frame, or left to the pending callbacks when
-// it gave up on a service that never answered.
-struct Probe {
-    GCancellable* cancellable = lib().g_cancellable_new();
-    SecretService* service = nullptr;
-    bool done = false;
-    bool answered = false;
-    bool givenUp = false;
-};
+// The secret service's name on the session bus.
+constexpr const char* kServiceName = "org.freedesktop.secrets";
 
-void onDefaultCollection(GObject*, GAsyncResult* result, gpointer data) {
-    auto* probe = static_cast<Probe*>(data);
+// One of the bus's own methods, answered by the bus itself (never by the service, which may be
+// stopped or busy); null when the bus gave no answer within the time.
+GVariant* askTheBus(GDBusConnection* bus, const char* method, GVariant* arguments, const char* replyType) {
     ErrorSlot error;
-    Owned<SecretCollection> collection(lib().secret_collection_for_alias_finish(result, error.out()));
-    probe->answered = collection != nullptr;
-    probe->done = true;
+    // A GVariantType is its type string; the checking macro would call into GLib directly.
+    const auto within = static_cast<gint>(SecretServiceStore::probeTimeout.count());
+    return lib().g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                             "org.freedesktop.DBus", method, arguments,
+                                             reinterpret_cast<const GVariantType*>(replyType),
+                                             G_DBUS_CALL_FLAGS_NONE, within, nullptr, error.out());
 }
 
-void onServiceOpened(GObject*, GAsyncResult* result, gpointer data) {
-    auto* probe = static_cast<Probe*>(data);
-    ErrorSlot error;
-    probe->service = lib().secret_service_open_finish(result, error.out());
-    if (probe->service == nullptr) {
-        probe->done = true;
-        return;
+// Whether the session bus starts the service when it is asked for; nothing when the bus did not say.
+std::optional<bool> startable(GDBusConnection* bus) {
+    const Owned<GVariant> names(askTheBus(bus, "ListActivatableNames", nullptr, "(as)"));
+    if (names == nullptr) {
+        return std::nullopt;
     }
-    lib().secret_collection_for_alias(probe->service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE,
-                                probe->cancellable, onDefaultCollection, probe);
+    const Owned<GVariant> list(lib().g_variant_get_child_value(names.get(), 0));
+    gsize count = 0;
+    const gchar** each = lib().g_variant_get_strv(list.get(), &count);
+    bool found = false;
+    for (gsize at = 0; at < count && !found; ++at) {
+        found = std::string_view(each[at]) == kServiceName;
+    }
+    lib().g_free(static_cast<gpointer>(each));
+    return found;
 }
 
-gboolean cancelProbe(gpointer data) {
-    lib().g_cancellable_cancel(static_cast<Probe*>(data)->cancellable);
-    return G_SOURCE_REMOVE;
-}
-
-gboolean giveUpProbe(gpointer data) {
-    static_cast<Probe*>(data)->givenUp = true;
-    return G_SOURCE_REMOVE;
-}
-
-GSource* attachTimer(GMainContext* context, std::chrono::milliseconds after, GSourceFunc function,
-                     Probe* probe) {
-    GSource* timer = lib().g_timeout_source_new(static_cast<guint>(after.count()));
-    lib().g_source_set_callback(timer, function, probe, nullptr);
-    lib().g_source_attach(timer, context);
-    return timer;
-}
-
-void dropTimer(GSource* timer) {
-    lib().g_source_destroy(timer);
-    lib().g_source_unref(timer);
+// Whether the service's name has an owner now; nothing when the bus did not say.
+std::optional<bool> owned(GDBusConnection* bus) {
+    const Owned<GVariant> answer(
+        askTheBus(bus, "NameHasOwner", lib().g_variant_new("(s)", kServiceName), "(b)"));
+    if (answer == nullptr) {
+        return std::nullopt;
+    }
+    gboolean has = FALSE;
+    lib().g_variant_get(answer.get(), "(b)", &has);
+    return has != FALSE;
 }
 
 }  // namespace
@@ -268,45 +271,19 @@ std::optional<std::string> SecretServiceStore::password(std::string_view name) c
     return secret;
 }
 
-// The service is asked on a private main context with a deadline, so neither a missing bus nor a
-// service that is slow to start (or never answers) holds up start-up for D-Bus's long time-out.
+// Only the bus is asked, which answers for a service that is stopped, busy with its start or waiting on
+// an unlock prompt: such a service is there, and is asked again whenever a secret is needed.
 bool SecretServiceStore::available() const {
     if (loadSecretLibrary() == nullptr || givenUp_) {
         return false;
     }
-    constexpr std::chrono::milliseconds grace{500};
-    GMainContext* context = lib().g_main_context_new();
-    lib().g_main_context_push_thread_default(context);
-    auto* probe = new Probe;
-    lib().secret_service_open(lib().secret_service_get_type(), nullptr, SECRET_SERVICE_OPEN_SESSION, probe->cancellable,
-                        onServiceOpened, probe);
-    GSource* cancelTimer = attachTimer(context, probeTimeout, cancelProbe, probe);
-    GSource* giveUpTimer = attachTimer(context, probeTimeout + grace, giveUpProbe, probe);
-    while (!probe->done && !probe->givenUp) {
-        lib().g_main_context_iteration(context, TRUE);
+    ErrorSlot error;
+    const Owned<GDBusConnection> bus(lib().g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error.out()));
+    if (bus == nullptr) {
+        return false;
     }
-    dropTimer(cancelTimer);
-    dropTimer(giveUpTimer);
-    const bool done = probe->done;
-    const bool answered = probe->answered;
-    if (done) {
-        if (probe->service != nullptr) {
-            lib().g_object_unref(probe->service);
-        }
-        lib().g_object_unref(probe->cancellable);
-        delete probe;
-        // Proxies release their signal subscriptions through idle callbacks on this context.
-        for (int round = 0; round < 100 && lib().g_main_context_iteration(context, FALSE); ++round) {
-        }
-    } else {
-        // A call still pending holds the probe; its callback can no longer run, so the probe is
-        // left behind rather than freed under it.
-        core::Logger::instance().log(core::LogLevel::debug, "secrets",
-                                     "the secret service did not answer in time");
-    }
-    lib().g_main_context_pop_thread_default(context);
-    lib().g_main_context_unref(context);
-    return answered;
+    // A bus that does not say cannot tell that there is none.
+    return owned(bus.get()).value_or(true) || startable(bus.get()).value_or(true);
 }
 
 SecretStatus SecretServiceStore::store(std::string_view name, std::string_view secret) {

@@ -17,10 +17,11 @@ namespace tovalin::secrets {
 //
 // Every call blocks on D-Bus; store, erase and fetch may also wait for the user to answer the
 // keyring's unlock prompt, so they belong on a worker thread, never on the GUI thread. A locked
-// keyring whose unlock is refused answers denied, never not-found.
+// keyring whose unlock is refused answers denied, never not-found; one that does not answer (stopped,
+// busy starting, gone from the bus) answers service-unavailable, and the next call asks it again.
 class SecretServiceStore final : public ICredentialStore {
 public:
-    // How long available() waits for the service, D-Bus activation included.
+    // How long available() waits for each answer of the session bus.
     static constexpr std::chrono::milliseconds probeTimeout{3000};
 
     SecretServiceStore() = default;
@@ -29,7 +30,9 @@ public:
     SecretServiceStore& operator=(const SecretServiceStore&) = delete;
 
     std::optional<std::string> password(std::string_view name) const override;
-    // Whether the service answers and has a default collection, within probeTimeout.
+    // Whether a secret service is on the session: its name has an owner, or the bus starts it when it is
+    // asked for. The bus answers this, not the service, so a service that is stopped or slow still
+    // counts; false only when the bus says there is none, or there is no bus.
     bool available() const override;
     SecretStatus store(std::string_view name, std::string_view secret) override;
     SecretStatus erase(std::string_view name) override;

@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <map>
 #include <thread>
+#include <utility>
+
+#include "unanswered_name.h"
 
 namespace tovalin::secrets {
 namespace {
@@ -129,7 +132,38 @@ private:
     SecretService* service_ = nullptr;
 };
 
-class SecretServiceStoreTest : public testing::Test {
+// What makeCredentialStore is made with: a state folder of its own, empty, removed afterwards.
+class ScratchProfile {
+public:
+    ScratchProfile() {
+        char pattern[] = "/tmp/tovalin-keyring-profile-XXXXXX";
+        if (::mkdtemp(pattern) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~ScratchProfile() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ScratchProfile(const ScratchProfile&) = delete;
+    ScratchProfile& operator=(const ScratchProfile&) = delete;
+
+    // The store made over this profile, and how long the making took.
+    std::pair<MadeCredentialStore, std::chrono::steady_clock::duration> make() const {
+        ::setenv("TOVALIN_PROFILE", path_.c_str(), 1);
+        const auto started = std::chrono::steady_clock::now();
+        MadeCredentialStore made = makeCredentialStore();
+        const auto took = std::chrono::steady_clock::now() - started;
+        ::unsetenv("TOVALIN_PROFILE");
+        return {std::move(made), took};
+    }
+    bool untouched() const { return !path_.empty() && fs::is_empty(path_); }
+
+private:
+    fs::path path_;
+};
+
+class SecretServiceStoreTest : public ::testing::Test {
 protected:
     SecretServiceStore store;
     Keyring keyring;
@@ -245,18 +279,13 @@ TEST_F(SecretServiceStoreTest, SeveralThreadsCanUseTheKeyringAtOnce) {
 
 // With the keyring answering, the state folder is never looked at.
 TEST_F(SecretServiceStoreTest, MakeCredentialStoreTakesTheKeyringAndLeavesTheStateFolderAlone) {
-    char pattern[] = "/tmp/tovalin-keyring-profile-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const fs::path profile = pattern;
-    ::setenv("TOVALIN_PROFILE", profile.c_str(), 1);
-    auto made = makeCredentialStore();
-    ::unsetenv("TOVALIN_PROFILE");
+    const ScratchProfile profile;
+    auto [made, took] = profile.make();
     EXPECT_EQ(made.kind, CredentialStoreKind::keyring);
     ASSERT_NE(made.store, nullptr);
     ASSERT_EQ(made.store->store("bob@example.org", "pw"), SecretStatus::ok);
     EXPECT_EQ(store.password("bob@example.org"), "pw");
-    EXPECT_TRUE(fs::is_empty(profile));
-    fs::remove_all(profile);
+    EXPECT_TRUE(profile.untouched());
 }
 
 // Locked, and no prompt can be shown, so every unlock is refused: denied, never not-found.
@@ -293,67 +322,29 @@ TEST_F(LockedKeyringTest, ALockedKeyringDeniesEveryOperation) {
 }
 
 // A service that owns the bus name but never answers: the probe must give up on its own.
-class SilentSecretServiceTest : public testing::Test {
+class SilentSecretServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GError* error = nullptr;
-        gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-        ASSERT_NE(address, nullptr) << error->message;
-        connection_ = g_dbus_connection_new_for_address_sync(
-            address,
-            static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-            nullptr, nullptr, &error);
-        g_free(address);
-        ASSERT_NE(connection_, nullptr) << error->message;
-        g_dbus_connection_add_filter(connection_, swallowCalls, &callsSwallowed_, nullptr);
-        GVariant* reply = g_dbus_connection_call_sync(
-            connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-            "RequestName", g_variant_new("(su)", "org.freedesktop.secrets", 4u), G_VARIANT_TYPE("(u)"),
-            G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
-        ASSERT_NE(reply, nullptr) << error->message;
-        guint32 result = 0;
-        g_variant_get(reply, "(u)", &result);
-        g_variant_unref(reply);
-        ASSERT_EQ(result, 1u) << "the test must own the secret service's name";
-    }
-    void TearDown() override {
-        if (connection_ != nullptr) {
-            g_dbus_connection_close_sync(connection_, nullptr, nullptr);
-            g_object_unref(connection_);
-        }
+        ASSERT_TRUE(service.owned()) << "the test must own the secret service's name: " << service.problem();
     }
 
-    // Every method call is dropped unanswered, and counted.
-    static GDBusMessage* swallowCalls(GDBusConnection*, GDBusMessage* message, gboolean incoming,
-                                      gpointer swallowed) {
-        if (incoming && g_dbus_message_get_message_type(message) == G_DBUS_MESSAGE_TYPE_METHOD_CALL) {
-            ++*static_cast<std::atomic<int>*>(swallowed);
-            g_object_unref(message);
-            return nullptr;
-        }
-        return message;
-    }
-
-    GDBusConnection* connection_ = nullptr;
-    std::atomic<int> callsSwallowed_{0};
+    tovalin::testing::UnansweredName service{"org.freedesktop.secrets"};
 };
 
-TEST_F(SilentSecretServiceTest, AvailabilityGivesUpAfterTheShortTimeOutAndTheSealedFileIsChosen) {
-    char pattern[] = "/tmp/tovalin-silent-profile-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const fs::path profile = pattern;
-    ::setenv("TOVALIN_PROFILE", profile.c_str(), 1);
-    const auto started = std::chrono::steady_clock::now();
-    auto made = makeCredentialStore();
-    const auto took = std::chrono::steady_clock::now() - started;
-    ::unsetenv("TOVALIN_PROFILE");
-    EXPECT_EQ(made.kind, CredentialStoreKind::sealedFile);
-    EXPECT_GE(took, SecretServiceStore::probeTimeout);
-    EXPECT_LT(took, SecretServiceStore::probeTimeout + std::chrono::seconds(2));
+// A service that owns its name but does not answer (stopped, or busy at a login) is still the session's
+// keyring: it is chosen at once, as the bus answers for it, without a look at the state folder, and a
+// read answers service-unavailable once D-Bus gives up on it, never not-found.
+TEST_F(SilentSecretServiceTest, AServiceThatDoesNotAnswerIsStillTheKeyringAndItsReadsSayItDidNotAnswer) {
+    const ScratchProfile profile;
+    auto [made, took] = profile.make();
+    EXPECT_EQ(made.kind, CredentialStoreKind::keyring);
+    EXPECT_LT(took, std::chrono::seconds(2));
     ASSERT_NE(made.store, nullptr);
-    EXPECT_EQ(made.store->store("sip", "secret"), SecretStatus::ok);
-    fs::remove_all(profile);
+    std::string out = "untouched";
+    EXPECT_EQ(made.store->fetch("sip", out), SecretStatus::serviceUnavailable);
+    EXPECT_EQ(out, "untouched");
+    EXPECT_GT(service.calls(), 0);
+    EXPECT_TRUE(profile.untouched());
 }
 
 // A program that ends while the keyring does not answer (or sits on its unlock prompt) gives the store
@@ -369,10 +360,10 @@ TEST_F(SilentSecretServiceTest, AStoreThatGivesUpEndsTheCallUnderWayAtOnceAndAsk
     });
     // Under way once the service has been asked something, which it never answers.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (callsSwallowed_.load() == 0 && std::chrono::steady_clock::now() < deadline) {
+    while (service.calls() == 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::yield();
     }
-    EXPECT_GT(callsSwallowed_.load(), 0);
+    EXPECT_GT(service.calls(), 0);
     EXPECT_FALSE(ended.load()) << "the service answers nothing, so the call waits";
     const auto gaveUp = std::chrono::steady_clock::now();
     silent.giveUp();
@@ -386,6 +377,18 @@ TEST_F(SilentSecretServiceTest, AStoreThatGivesUpEndsTheCallUnderWayAtOnceAndAsk
     EXPECT_EQ(silent.erase("sip"), SecretStatus::denied);
     EXPECT_FALSE(silent.available());
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
+}
+
+// A session bus on which no secret service runs and none can be started: the sealed file is chosen at
+// once.
+TEST(EmptySessionBusTest, WithNoSecretServiceOnTheSessionTheSealedFileIsChosenAtOnce) {
+    EXPECT_FALSE(SecretServiceStore().available());
+    const ScratchProfile profile;
+    auto [made, took] = profile.make();
+    EXPECT_EQ(made.kind, CredentialStoreKind::sealedFile);
+    EXPECT_LT(took, std::chrono::seconds(2));
+    ASSERT_NE(made.store, nullptr);
+    EXPECT_EQ(made.store->store("sip", "secret"), SecretStatus::ok);
 }
 
 }  // namespace

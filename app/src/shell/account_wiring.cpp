@@ -65,24 +65,53 @@ void connectLine(plugins::tovalin::EngineHost* engine, const SettingsWiring* set
     });
 }
 
-// What the keyring answered for a line's password, on whichever thread it answered. The line connects
-// whatever it said: with the password the keyring gave, with none when it holds none, with the one it
-// gave before, or to say that it waits for the keyring. A sealed file that will not open here is not
-// waited for: the line is told it cannot read its password.
+// What a keeper's answer for a line's password means for the line.
+enum class PasswordReading {
+    registers,   // with the password given, or with none where the keyring holds none
+    waits,       // the keyring has not given it yet: locked, refusing, or not answering
+    unreadable,  // the sealed file cannot open it or does not hold it, and no keyring runs to give it later
+};
+
+PasswordReading readingOf(secrets::SecretStatus status, secrets::CredentialStoreKind kind) {
+    if (status == secrets::SecretStatus::ok) {
+        return PasswordReading::registers;
+    }
+    // Only a keyring that answered can say there is none. Without one the password may well be kept in
+    // a keyring of another session: registering without it would only be refused, as a wrong password.
+    if (kind == secrets::CredentialStoreKind::keyring) {
+        return status == secrets::SecretStatus::notFound ? PasswordReading::registers
+                                                         : PasswordReading::waits;
+    }
+    return PasswordReading::unreadable;
+}
+
+void sayThePasswordIsUnreadable(const QPointer<ui::AccountsViewModel>& accounts, const std::string& id,
+                                secrets::SecretStatus status) {
+    const std::string word(secrets::toString(status));
+    logAs(core::LogLevel::warning, "accounts",
+          "no keyring runs on this session and the sealed file gives no password for " + id + ": " + word);
+    toTheAccounts(accounts,
+                  [id, word](ui::AccountsViewModel& shown) { shown.couldNotReadThePassword(id, word); });
+}
+
+// What the keeper answered for a line's password, on whichever thread it answered. The line connects
+// with the password the keyring gave, with none when it holds none, or to say that it waits for the
+// keyring (the backend sends nothing without a password handed to it). A password the sealed file does
+// not give is not waited for: the line is told it cannot read its password.
 void passwordRead(plugins::tovalin::EngineHost* engine, const SettingsWiring* settings,
                   const QPointer<ui::AccountsViewModel>& accounts, const std::string& id,
                   secrets::SecretStatus status) {
-    const secrets::CredentialStoreKind kind = engine->credentialKind;
-    if (status != secrets::SecretStatus::ok && status != secrets::SecretStatus::notFound) {
-        const std::string word(secrets::toString(status));
-        logAs(core::LogLevel::warning, "accounts",
-              "the keyring did not give up the password of " + id + ": " + word);
-        if (kind != secrets::CredentialStoreKind::keyring) {
-            toTheAccounts(accounts, [id, word](ui::AccountsViewModel& shown) {
-                shown.couldNotReadThePassword(id, word);
-            });
+    switch (readingOf(status, engine->credentialKind)) {
+        case PasswordReading::waits:
+            logAs(core::LogLevel::warning, "accounts",
+                  "the keyring did not give up the password of " + id + ": " +
+                      std::string(secrets::toString(status)));
+            break;
+        case PasswordReading::unreadable:
+            sayThePasswordIsUnreadable(accounts, id, status);
             return;
-        }
+        case PasswordReading::registers:
+            break;
     }
     connectLine(engine, settings, id);
 }
@@ -393,12 +422,19 @@ void AccountWiring::recheckTheKeyring() {
         for (const core::AccountConfig& line : lines) {
             // Without the prompt: one that was refused is not put up again every few seconds.
             const secrets::SecretStatus status = engine->readPassword(line, false);
-            if (status == secrets::SecretStatus::ok || status == secrets::SecretStatus::notFound) {
-                toTheAccounts(accounts,
-                              [status, kind = engine->credentialKind](ui::AccountsViewModel& shown) {
-                                  shown.setKeyring(keyringFor(status, kind));
-                              });
-                connectLine(engine, settings, line.id);
+            switch (readingOf(status, engine->credentialKind)) {
+                case PasswordReading::registers:
+                    toTheAccounts(accounts,
+                                  [status, kind = engine->credentialKind](ui::AccountsViewModel& shown) {
+                                      shown.setKeyring(keyringFor(status, kind));
+                                  });
+                    connectLine(engine, settings, line.id);
+                    break;
+                case PasswordReading::unreadable:
+                    sayThePasswordIsUnreadable(accounts, line.id, status);
+                    break;
+                case PasswordReading::waits:
+                    break;
             }
         }
         rechecking->store(false);

@@ -121,6 +121,10 @@ void AccountsViewModel::couldNotReadThePassword(const std::string& accountId, st
     core::RegistrationError error;
     error.category = core::RegistrationErrorCategory::passwordUnavailable;
     error.reason = std::string(reason);
+    // Said as the registration's own failures are, though no attempt was made.
+    core::Logger::instance().log(core::LogLevel::warning, "registration",
+                                 "failed: password-unavailable \u2014 " + error.reason + ", not trying again",
+                                 {{"line", accountId}});
     // The retry flag belongs to the engine loop: the report is made there, as the engine's are.
     post_([this, accountId, error] { report(accountId, core::RegistrationState::failed, error); });
 }

@@ -112,10 +112,6 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
                        std::filesystem::path configDir, std::filesystem::path givenDataDir,
                        std::string contentLanguage, core::ConfigDocument document)
     : config(configStoreFor(std::move(document), configDir)) {
-    auto made = secrets::makeCredentialStore();
-    credentials = std::move(made.store);
-    credentialKind = made.kind;
-
     dataDir = givenDataDir.empty() ? core::dataDirectory() : givenDataDir;
     defaultRecordingsDir = givenDataDir.empty() ? core::recordingsDirectory() : givenDataDir / "recordings";
 
@@ -132,6 +128,11 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
     core::Logger::instance().setLevel(level);
     core::Logger::instance().setSink(core::makeSink(
         givenDataDir.empty() ? core::defaultLogFile() : core::logFileIn(dataDir), diagnostics.systemLog));
+
+    // Once the log is there: a session without a keyring is said in it.
+    auto made = secrets::makeCredentialStore();
+    credentials = std::move(made.store);
+    credentialKind = made.kind;
 
     sip::SipOptions options;
     options.localPort = 0;

@@ -205,7 +205,10 @@ secrets::SecretStatus EngineHost::readPassword(const core::AccountConfig& accoun
     }
     if (status == secrets::SecretStatus::ok) {
         passwords.hand(account, password);
-    } else if (status == secrets::SecretStatus::notFound) {
+    } else if (status == secrets::SecretStatus::notFound &&
+               credentialKind == secrets::CredentialStoreKind::keyring) {
+        // Only a keyring that answered knows there is none; the sealed file of a session without one
+        // may miss a password a keyring keeps, and the line would register without it.
         passwords.hand(account, std::nullopt);
     }
     std::fill(password.begin(), password.end(), '\0');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@ namespace tovalin::secrets {
 enum class SecretStatus : std::int32_t {
     ok = 0,
     notFound = 1,
-    serviceUnavailable = 2,
+    serviceUnavailable = 2,  // the keeper's service did not answer: stopped, starting, or busy
     denied = 3,  // locked, refused, cancelled, or a sealed entry that does not open here
     failed = 4,
 };
@@ -59,9 +60,13 @@ struct MadeCredentialStore {
     CredentialStoreKind kind = CredentialStoreKind::none;
 };
 
-// Picks the keeper once: the system keyring when it answers, else the sealed file in the state
-// directory. Call it once, on the thread that builds the program, before other threads run.
+// Picks the keeper once: the system keyring whenever the session has one, even one that does not
+// answer yet (it is asked again at every call), else the sealed file in the state directory. Call it
+// once, on the thread that builds the program, before other threads run.
 MadeCredentialStore makeCredentialStore();
+
+// The file the sealed keeper keeps its secrets in: "credentials.sealed" in the state directory.
+std::filesystem::path sealedCredentialFile();
 
 // The system keyring keeper: the secret service (gnome-keyring or another) over libsecret.
 std::unique_ptr<ICredentialStore> makePlatformCredentialStore();

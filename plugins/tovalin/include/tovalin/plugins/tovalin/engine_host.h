@@ -129,7 +129,8 @@ public:
     secrets::SecretStatus forgetPassword(const core::AccountConfig& account);
     secrets::SecretStatus refilePassword(const Refiling& refiling);
     // Reads the account's password from the keyring (by its credential name, else by its id) and hands
-    // the backend what it found, a password or that there is none; any other answer hands nothing.
+    // the backend what it found, a password or that the keyring holds none; any other answer (and the
+    // sealed file's not-found) hands nothing.
     // Without the prompt a locked keyring answers denied at once.
     secrets::SecretStatus readPassword(const core::AccountConfig& account, bool offerPrompt);
     void applyRetention(const core::RetentionPolicy& policy);

@@ -1,0 +1,153 @@
+// The real desktop program at a login whose keyring is not ready: stopped where it stands as the phone
+// starts, or missing from the session altogether. Alice's line at the test's kamailio, which logs every REGISTER it receives.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "desktop_api.h"
+#include "desktop_runs.h"
+#include "keyring_locks.h"
+#include "sip_peers.h"
+#include "support/ends_with_the_test.h"
+#include "tovalin/container/settings.h"
+#include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/settings_groups_integration.h"
+#include "tovalin/core/settings/stored_configuration.h"
+#include "tovalin/plugins/didazuro/settings_document.h"
+#include "tovalin/secrets/credential_store.h"
+#include "unanswered_name.h"
+
+namespace tovalin::shell::testing {
+namespace {
+
+// Alice's line at the test's registrar, and the local API on the port when one is given.
+void storeAlicesLine(const Desktop& desktop, std::uint16_t apiPort = 0) {
+    fs::create_directories(desktop.settingsFile().parent_path());
+    container::Settings settings(desktop.settingsFile(), container::noProtection());
+    core::StoredConfiguration configuration;
+    core::AccountConfig alice;
+    alice.id = "work";
+    alice.uuid = "uuid-of-work";
+    alice.username = "alice";
+    alice.domain = "127.0.0.1";
+    alice.port = sip::testing::RegistrarEnvironment::peer().port;
+    configuration.accounts.push_back(alice);
+    if (apiPort != 0) {
+        core::ApiSettings api;
+        api.enabled = true;
+        api.port = apiPort;
+        core::putGroup(configuration, "api", core::asText(api), core::defaultConfigLayout().integration);
+    }
+    ASSERT_EQ(core::ConfigStore(plugins::didazuro::settingsDocument(settings), core::defaultConfigLayout())
+                  .save(configuration),
+              core::ConfigStoreStatus::ok);
+}
+
+// How many REGISTERs of the user the registrar has received so far, answered or not.
+std::size_t registersOf(const std::string& user) {
+    const std::string log = sip::testing::RegistrarEnvironment::peer().log();
+    const std::string mark = "register of " + user + "\n";
+    std::size_t count = 0;
+    for (std::size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + mark.size())) {
+        ++count;
+    }
+    return count;
+}
+
+std::size_t timesIn(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) {
+        ++count;
+    }
+    return count;
+}
+
+constexpr const char* kWorkWaits =
+    "registration: failed: keyring-locked \u2014 waiting for the keyring to be unlocked, not trying again "
+    "line=work";
+
+// The keyring stopped (SIGSTOP) before the phone starts, as one busy or frozen at a login, and going on
+// 20 s later: the line says it waits for the keyring and sends nothing meanwhile, the local API asks
+// the holder of the right token to come back rather than refusing it, and once the keyring answers the
+// line registers within 10 s, with its password, and the token counts.
+TEST(DesktopProgramStoppedKeyring, ALineWaitsForAKeyringStoppedAtTheStartAndRegistersOnceItGoesOn) {
+    Desktop desktop;
+    const std::uint16_t port = freePortBelowTheKernelsRange();
+    ASSERT_NE(port, 0);
+    storeAlicesLine(desktop, port);
+    const std::unique_ptr<secrets::ICredentialStore> keyring = secrets::makePlatformCredentialStore();
+    ASSERT_EQ(keyring->store("alice@127.0.0.1", "alice-secret"), secrets::SecretStatus::ok);
+    ASSERT_EQ(keyring->store("integration:api", "desk-token"), secrets::SecretStatus::ok);
+    const std::size_t registersBefore = registersOf("alice");
+
+    std::optional<ProgramRun> phone;
+    std::chrono::steady_clock::time_point wentOn;
+    {
+        const StillKeyring still;
+        ASSERT_TRUE(still.still());
+        const auto stopped = std::chrono::steady_clock::now();
+        phone.emplace(desktop, std::vector<std::string>{});
+        ASSERT_TRUE(desktop.logShows("api: listening on 127.0.0.1:" + std::to_string(port)))
+            << *phone << desktop.log();
+        EXPECT_TRUE(desktop.logShows(kWorkWaits)) << desktop.log();
+        const ApiAnswer waiting = askTheApi(port, "GET", "/accounts", "desk-token");
+        EXPECT_EQ(waiting.status, 503) << waiting.head << waiting.body;
+        EXPECT_NE(waiting.head.find("\r\nRetry-After: 5\r\n"), std::string::npos) << waiting.head;
+        std::this_thread::sleep_until(stopped + 20s);
+        EXPECT_EQ(registersOf("alice"), registersBefore) << "a REGISTER went without its password";
+        EXPECT_EQ(desktop.log().find("authentication-rejected"), std::string::npos) << desktop.log();
+        EXPECT_EQ(desktop.log().find("sealed file"), std::string::npos) << desktop.log();
+        wentOn = std::chrono::steady_clock::now();
+    }
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work", 10s)) << desktop.log();
+    EXPECT_LT(std::chrono::steady_clock::now() - wentOn, 10s);
+    EXPECT_TRUE(sip::testing::RegistrarEnvironment::peer().bindsAny("alice", "alice-secret"));
+    EXPECT_EQ(desktop.log().find("authentication-rejected"), std::string::npos) << desktop.log();
+    // Asked again after its pause, the token is read now and the right one counts.
+    ApiAnswer lines = askTheApi(port, "GET", "/accounts", "desk-token");
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (lines.status == 503 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(200ms);
+        lines = askTheApi(port, "GET", "/accounts", "desk-token");
+    }
+    EXPECT_EQ(lines.status, 200) << lines.head << lines.body;
+    EXPECT_EQ(askTheApi(port, "GET", "/accounts", "wrong-token").status, 401);
+
+    phone->signal(SIGTERM);
+    EXPECT_EQ(phone->waitForEnd(30s), 0) << *phone << desktop.log();
+    (void)keyring->erase("integration:api");
+}
+
+// No secret service on the session at all, while the line's password was kept in a keyring of another
+// session: the sealed file is chosen and said once, the line says its password could not be read (not
+// that the server refused it), and no REGISTER goes without it.
+TEST(DesktopProgramWithoutSecretService, ALinesPasswordNoKeyringCanGiveIsSaidToBeUnreadableAndNothingIsSent) {
+    Desktop desktop;
+    storeAlicesLine(desktop);
+    const std::size_t registersBefore = registersOf("alice");
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(
+        desktop.logShows("registration: failed: password-unavailable \u2014 not-found, not trying again "
+                         "line=work"))
+        << phone << desktop.log();
+    EXPECT_EQ(timesIn(desktop.log(),
+                      "secrets: no system keyring answered; keeping passwords in a sealed file of our own"),
+              1u)
+        << desktop.log();
+    phone.signal(SIGTERM);
+    EXPECT_EQ(phone.waitForEnd(30s), 0) << phone << desktop.log();
+    EXPECT_EQ(registersOf("alice"), registersBefore) << "a REGISTER went without its password";
+    EXPECT_EQ(desktop.log().find("authentication-rejected"), std::string::npos) << desktop.log();
+}
+
+}  // namespace
+}  // namespace tovalin::shell::testing
