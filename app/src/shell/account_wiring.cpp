@@ -143,74 +143,95 @@ Keyring keyringFor(secrets::SecretStatus status, secrets::CredentialStoreKind ki
     return Keyring::Unavailable;
 }
 
-KeyringWorker::KeyringWorker(std::chrono::milliseconds limit) : limit_(limit), thread_([this] { work(); }) {}
+KeyringWorker::KeyringWorker(std::chrono::milliseconds limit)
+    : limit_(limit), thread_([queue = queue_] { work(*queue); }), id_(thread_.get_id()) {}
 
 KeyringWorker::~KeyringWorker() {
-    end();
+    end(std::nullopt);
 }
 
-void KeyringWorker::end() {
+void KeyringWorker::end(std::optional<std::chrono::milliseconds> within) {
+    bool ended = true;
     {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+        std::unique_lock lock(queue_->mutex);
+        queue_->stopping = true;
+        queue_->wake.notify_all();
+        if (within) {
+            ended = queue_->done.wait_for(lock, *within, [this] { return queue_->ended; });
+        }
     }
-    wake_.notify_all();
-    if (thread_.joinable()) {
+    if (!thread_.joinable()) {
+        return;
+    }
+    if (ended) {
         thread_.join();
+        return;
     }
+    // The thread keeps the queue; the program that asked for the stop keeps the rest until it exits.
+    thread_.detach();
+    leftBehind_ = true;
+    logAs(core::LogLevel::warning, "secrets",
+          "a call into the keyring has not come back since it was given up; its thread is left to the "
+          "program's exit");
 }
 
 void KeyringWorker::stop(secrets::ICredentialStore& store) {
     bool drained = false;
     {
-        std::unique_lock lock(mutex_);
-        drained = done_.wait_for(lock, limit_, [this] { return calls_.empty() && !busy_; });
+        std::unique_lock lock(queue_->mutex);
+        if (queue_->stopping) {
+            return;
+        }
+        drained =
+            queue_->done.wait_for(lock, limit_, [this] { return queue_->calls.empty() && !queue_->busy; });
     }
     if (!drained) {
         sayTheKeyringIsLateAtTheEnd();
     }
     // Also for those who ask the store themselves (the jobs for their keys): nobody waits for it now.
     store.giveUp();
-    end();
+    end(limit_);
 }
 
-void KeyringWorker::work() {
-    std::unique_lock lock(mutex_);
+void KeyringWorker::work(Queue& queue) {
+    std::unique_lock lock(queue.mutex);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !calls_.empty(); });
-        if (calls_.empty()) {
-            return;
+        queue.wake.wait(lock, [&queue] { return queue.stopping || !queue.calls.empty(); });
+        if (queue.calls.empty()) {
+            break;
         }
-        std::function<void()> call = std::move(calls_.front());
-        calls_.pop_front();
-        busy_ = true;
+        std::function<void()> call = std::move(queue.calls.front());
+        queue.calls.pop_front();
+        queue.busy = true;
         lock.unlock();
         call();
         // Let go before the lock is taken again: what it held may post here once more.
         call = nullptr;
         lock.lock();
-        busy_ = false;
-        if (calls_.empty()) {
-            done_.notify_all();
+        queue.busy = false;
+        if (queue.calls.empty()) {
+            queue.done.notify_all();
         }
     }
+    queue.ended = true;
+    queue.done.notify_all();
 }
 
 void KeyringWorker::post(std::function<void()> call) {
     {
-        const std::lock_guard lock(mutex_);
-        if (stopping_) {
+        const std::lock_guard lock(queue_->mutex);
+        if (queue_->stopping) {
             return;
         }
-        calls_.push_back(std::move(call));
+        queue_->calls.push_back(std::move(call));
     }
-    wake_.notify_one();
+    queue_->wake.notify_one();
 }
 
 secrets::SecretStatus KeyringWorker::run(std::function<secrets::SecretStatus()> call) {
     {
-        const std::lock_guard lock(mutex_);
-        if (stopping_) {
+        const std::lock_guard lock(queue_->mutex);
+        if (queue_->stopping) {
             return secrets::SecretStatus::denied;
         }
     }

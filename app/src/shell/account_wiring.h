@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -80,24 +81,39 @@ public:
                       std::function<void()> late, core::IScheduler& timers);
     // Any thread but the worker's, for a program that is ending: waits at most the limit for the calls
     // queued to be done, then has the store give up (see giveUp), so that what is still under way ends at
-    // once, here or on another thread. Calls posted later are let go without running.
+    // once, here or on another thread, and waits at most the limit again for the worker's thread to end.
+    // A thread still inside a call then (libsecret's prompt may never come back from its cancellation)
+    // is left to the program's exit. Calls posted later are let go without running; a second stop does
+    // nothing.
     void stop(secrets::ICredentialStore& store);
+    // Whether stop left the worker's thread inside a call: whatever that call holds (the store, the
+    // objects its answer reaches) must then stay until the process ends.
+    bool leftBehind() const { return leftBehind_; }
     std::chrono::milliseconds limit() const { return limit_; }
     // Whether the caller is the worker's own thread, where a call may run at once, in its turn.
-    bool onItsThread() const { return std::this_thread::get_id() == thread_.get_id(); }
+    bool onItsThread() const { return std::this_thread::get_id() == id_; }
 
 private:
-    void work();
-    void end();
+    // The calls and their state, shared with the worker's thread: one left behind keeps them.
+    struct Queue {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::condition_variable done;  // no call left to run, or the thread ended
+        std::deque<std::function<void()>> calls;
+        bool busy = false;
+        bool stopping = false;
+        bool ended = false;
+    };
+
+    static void work(Queue& queue);
+    // Stops taking calls and waits for the thread, for at most `within` when given.
+    void end(std::optional<std::chrono::milliseconds> within);
 
     std::chrono::milliseconds limit_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
-    std::deque<std::function<void()>> calls_;
-    bool busy_ = false;
-    bool stopping_ = false;
+    std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
     std::thread thread_;
+    std::thread::id id_;
+    std::atomic<bool> leftBehind_{false};
 };
 
 // What the account wiring reaches, each owned by the program for the whole run.

@@ -8,6 +8,7 @@
 #include <QtQuickControls2/QQuickStyle>
 
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -85,6 +86,14 @@ DesktopProgram::~DesktopProgram() {
     }
     if (container.host) {
         container.host->leave();
+    }
+    // A call stuck in the keyring holds the store and reaches what its answer is told to; none of it
+    // may go under it, so nothing more is taken down: the process ends as it stands.
+    if (keyring && keyring->leftBehind()) {
+        logAs(core::LogLevel::info, "ui", "the rest is left to the end of the process");
+        std::cout.flush();
+        std::cerr.flush();
+        std::_Exit(exitCode);
     }
 }
 
@@ -529,8 +538,9 @@ std::optional<int> buildThePhone(DesktopProgram& program, int& argc, char** argv
     return std::nullopt;
 }
 
-int runTheDesktopProgram(int& argc, char** argv) {
-    DesktopProgram program;
+namespace {
+
+int runInOrder(DesktopProgram& program, int& argc, char** argv) {
     if (const std::optional<int> ended = buildThePhone(program, argc, argv)) {
         return *ended;
     }
@@ -540,6 +550,14 @@ int runTheDesktopProgram(int& argc, char** argv) {
     const int code = runTheEventLoop(program);
     shutDown(program);
     return code;
+}
+
+}  // namespace
+
+int runTheDesktopProgram(int& argc, char** argv) {
+    DesktopProgram program;
+    program.exitCode = runInOrder(program, argc, argv);
+    return program.exitCode;
 }
 
 }  // namespace tovalin::shell

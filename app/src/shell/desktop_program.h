@@ -100,6 +100,8 @@ struct DesktopProgram {
     std::unique_ptr<DemoPrompter> demoPrompter;
     // Last: its windows and components go before the engine that made them.
     QmlLaunch launch;
+    // What the process ends with, once the run has come to its end.
+    int exitCode = 0;
 
     DesktopProgram() = default;
     // On an early way out: the start-up thread has finished and every started plug-in has left

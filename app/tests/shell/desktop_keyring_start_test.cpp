@@ -1,5 +1,6 @@
 // The real desktop program at a login whose keyring is not ready: stopped where it stands as the phone
-// starts, or missing from the session altogether. Alice's line at the test's kamailio, which logs every REGISTER it receives.
+// starts, missing from the session altogether, or standing on an unlock prompt nobody answers when the
+// phone is told to quit. Alice's line at the test's kamailio, which logs every REGISTER it receives.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -147,6 +148,90 @@ TEST(DesktopProgramWithoutSecretService, ALinesPasswordNoKeyringCanGiveIsSaidToB
     EXPECT_EQ(phone.waitForEnd(30s), 0) << phone << desktop.log();
     EXPECT_EQ(registersOf("alice"), registersBefore) << "a REGISTER went without its password";
     EXPECT_EQ(desktop.log().find("authentication-rejected"), std::string::npos) << desktop.log();
+}
+
+// A gnome-keyring of the test's own, started anew for each run: one asked to dismiss an unlock prompt
+// that stands ends itself (gnome-keyring 42 asserts), and libsecret's unlock under way then never comes
+// back. Unlocked with the password "pass" at its start, as with_secret_service.sh does.
+class OwnKeyring {
+public:
+    OwnKeyring() {
+        int input[2];
+        if (::pipe2(input, O_CLOEXEC) != 0) {
+            return;
+        }
+        const pid_t test = ::getpid();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            tovalin::testing::endWithTheTest(test);
+            ::dup2(input[0], STDIN_FILENO);
+            const int nothing = ::open("/dev/null", O_WRONLY);
+            ::dup2(nothing, STDOUT_FILENO);
+            ::dup2(nothing, STDERR_FILENO);
+            ::execlp("gnome-keyring-daemon", "gnome-keyring-daemon", "--foreground", "--unlock",
+                     "--components=secrets", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(input[0]);
+        (void)!::write(input[1], "pass", 4);
+        ::close(input[1]);
+    }
+    ~OwnKeyring() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    OwnKeyring(const OwnKeyring&) = delete;
+    OwnKeyring& operator=(const OwnKeyring&) = delete;
+
+    // Whether it owns the secret service's name on the bus within the limit.
+    bool answers(std::chrono::seconds limit = 30s) const {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        do {
+            QDBusMessage ask = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                              "org.freedesktop.DBus", "NameHasOwner");
+            ask << QStringLiteral("org.freedesktop.secrets");
+            const QDBusMessage answer = QDBusConnection::sessionBus().call(ask, QDBus::Block, 10000);
+            if (answer.type() == QDBusMessage::ReplyMessage && answer.arguments().value(0).toBool()) {
+                return true;
+            }
+            std::this_thread::sleep_for(50ms);
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// A term signal while the keyring's unlock prompt stands, for the line's password read at the start:
+// the phone gives the keyring up, and when libsecret's unlock never comes back from its dismissal the
+// phone still ends, with 0, within its quit wait. Twenty runs, each with a keyring of its own.
+TEST(DesktopProgramStandingPrompt, ATermSignalUnderAStandingUnlockPromptEndsThePhoneWithinItsQuitWait) {
+    // The keyring's prompter (the name gnome-keyring asks to show its prompts), taking every call and
+    // answering none: a prompt it is asked to begin stands until it is dismissed, as one nobody answers.
+    const tovalin::testing::UnansweredName prompter("org.gnome.keyring.SystemPrompter", "BeginPrompting");
+    ASSERT_TRUE(prompter.owned()) << prompter.problem();
+    for (int run = 1; run <= 20; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const OwnKeyring keyring;
+        ASSERT_TRUE(keyring.answers());
+        lockTheKeyring();
+        Desktop desktop;
+        storeAlicesLine(desktop);
+        const int before = prompter.calls();
+        ProgramRun phone(desktop, {});
+        // Running, its window up, as a person quits it.
+        ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
+        ASSERT_TRUE(prompter.calledAfter(before, 60s)) << phone << desktop.log();
+        const auto told = std::chrono::steady_clock::now();
+        phone.signal(SIGTERM);
+        const int ended = phone.waitForEnd(30s);
+        const auto took = std::chrono::steady_clock::now() - told;
+        ASSERT_EQ(ended, 0) << phone << desktop.log();
+        EXPECT_LT(took, 30s);
+    }
 }
 
 }  // namespace

@@ -67,6 +67,53 @@ std::string said(SecretStatus status) {
     return std::string(secrets::toString(status));
 }
 
+// A keeper whose fetch hangs: until it is given up, as the keyring's calls do when told to, or, for one
+// that does not heed that (libsecret's unlock prompt, cancelled, may never come back), until the test
+// lets it come back.
+class HangingKeeper final : public secrets::ICredentialStore {
+public:
+    explicit HangingKeeper(bool heedsGiveUp) : heedsGiveUp_(heedsGiveUp) {}
+
+    std::optional<std::string> password(std::string_view) const override { return std::nullopt; }
+    bool available() const override { return true; }
+    SecretStatus store(std::string_view, std::string_view) override { return SecretStatus::ok; }
+    SecretStatus erase(std::string_view) override { return SecretStatus::ok; }
+    SecretStatus fetch(std::string_view, std::string&) const override {
+        std::unique_lock lock(mutex_);
+        entered_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return back_ || (heedsGiveUp_ && gaveUp_); });
+        return SecretStatus::denied;
+    }
+    void giveUp() override { set(gaveUp_); }
+
+    void letItComeBack() { set(back_); }
+    bool entered(std::chrono::milliseconds limit) const {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, limit, [this] { return entered_; });
+    }
+    bool gaveUp() const {
+        const std::lock_guard lock(mutex_);
+        return gaveUp_;
+    }
+
+private:
+    void set(bool& flag) {
+        {
+            const std::lock_guard lock(mutex_);
+            flag = true;
+        }
+        changed_.notify_all();
+    }
+
+    const bool heedsGiveUp_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    mutable bool entered_ = false;
+    bool gaveUp_ = false;
+    bool back_ = false;
+};
+
 TEST(KeyringWorkerTest, ACallThatHangsCountsAsLockedWhenTheLimitIsUpAndTheNextWaitsItsTurn) {
     std::promise<void> unlocked;
     std::shared_future<void> prompt = unlocked.get_future().share();
@@ -167,32 +214,7 @@ TEST(KeyringWorkerTest, APatientAskHearsTheStatusHoweverLateAndIsToldOnceWhenItI
 // A program that ends while a keyring call hangs: the worker waits its limit for the calls queued,
 // then has the store give up, which ends the hanging call; what is asked afterwards never runs.
 TEST(KeyringWorkerTest, StoppingGivesTheStoreUpOnceTheLimitIsUpAndRunsNothingAfter) {
-    // A keeper whose calls hang until it gives up, as the keyring's do when it is told to.
-    class Hanging final : public secrets::ICredentialStore {
-    public:
-        std::optional<std::string> password(std::string_view) const override { return std::nullopt; }
-        bool available() const override { return true; }
-        SecretStatus store(std::string_view, std::string_view) override { return SecretStatus::ok; }
-        SecretStatus erase(std::string_view) override { return SecretStatus::ok; }
-        SecretStatus fetch(std::string_view, std::string&) const override {
-            std::unique_lock lock(mutex_);
-            givenUp_.wait(lock, [this] { return gaveUp_; });
-            return SecretStatus::denied;
-        }
-        void giveUp() override {
-            {
-                const std::lock_guard lock(mutex_);
-                gaveUp_ = true;
-            }
-            givenUp_.notify_all();
-        }
-
-    private:
-        mutable std::mutex mutex_;
-        mutable std::condition_variable givenUp_;
-        bool gaveUp_ = false;
-    };
-    Hanging store;
+    HangingKeeper store(true);
     KeyringWorker worker(300ms);
     std::atomic<int> ran{0};
     worker.post([&store, &ran] {
@@ -210,6 +232,39 @@ TEST(KeyringWorkerTest, StoppingGivesTheStoreUpOnceTheLimitIsUpAndRunsNothingAft
     worker.post([&ran] { ++ran; });
     EXPECT_EQ(worker.run([] { return SecretStatus::ok; }), SecretStatus::denied);
     EXPECT_EQ(ran.load(), 2);
+}
+
+// A call that does not come back even once the store gave up (libsecret's unlock prompt, cancelled, can
+// stay for ever): the stop still ends within its two limits, the thread is left behind, and when the call
+// comes back after the worker went, what the thread then touches is still there.
+TEST(KeyringWorkerTest, AStopEndsWithinItsLimitsWhenACallNeverComesBackAndLeavesItsThreadBehind) {
+    HangingKeeper store(false);
+    std::promise<void> returned;
+    std::future<void> back = returned.get_future();
+    {
+        KeyringWorker worker(300ms);
+        worker.post([&store, &returned] {
+            std::string dropped;
+            (void)store.fetch("integration:api", dropped);
+            returned.set_value();
+        });
+        ASSERT_TRUE(store.entered(5s));
+        EXPECT_FALSE(worker.leftBehind());
+        const auto stopping = std::chrono::steady_clock::now();
+        worker.stop(store);
+        const auto took = std::chrono::steady_clock::now() - stopping;
+        EXPECT_GE(took, 600ms);
+        EXPECT_LT(took, 3s);
+        EXPECT_TRUE(store.gaveUp());
+        EXPECT_TRUE(worker.leftBehind());
+        EXPECT_EQ(worker.run([] { return SecretStatus::ok; }), SecretStatus::denied);
+        // A second stop, as the program's last one after its shutdown, waits for nothing.
+        const auto again = std::chrono::steady_clock::now();
+        worker.stop(store);
+        EXPECT_LT(std::chrono::steady_clock::now() - again, 100ms);
+    }
+    store.letItComeBack();
+    EXPECT_EQ(back.wait_for(5s), std::future_status::ready);
 }
 
 TEST(KeyringStateTest, TheKeyringStateFollowsTheAnswerAndTheKindOfStore) {
