@@ -5,8 +5,15 @@
 #include <string>
 #include <vector>
 
+namespace tovalin::core {
+class IScheduler;
+}
 namespace tovalin::plugins::tovalin {
 class EngineHost;
+class HandedPasswords;
+}  // namespace tovalin::plugins::tovalin
+namespace tovalin::secrets {
+class ICredentialStore;
 }
 
 namespace tovalin::shell {
@@ -20,7 +27,20 @@ class KeyringWorker;
 // unlock prompt, and the move is made once it is done. Meanwhile the names whose moves wait are told.
 class MovedSecrets {
 public:
+    // What the moves go through, each outliving them: the keyring's worker, the store it erases from
+    // (null: nothing is kept anywhere) and the passwords handed to the lines, the timers of the keyring's
+    // limit and of the asking again, and the telephone's loop, where the moves are made.
+    struct Parts {
+        KeyringWorker& keyring;
+        secrets::ICredentialStore* store = nullptr;
+        plugins::tovalin::HandedPasswords& passwords;
+        core::IScheduler& timers;
+        std::function<void(std::function<void()>)> post;
+    };
+
     // `waiting` is told, on any thread, the names whose moves wait, whenever they change.
+    MovedSecrets(Parts parts, std::function<void(std::vector<std::string>)> waiting);
+    // The telephone's own: its credential store, handed passwords and loop.
     MovedSecrets(KeyringWorker& keyring, plugins::tovalin::EngineHost& engine,
                  std::function<void(std::vector<std::string>)> waiting);
     ~MovedSecrets();
