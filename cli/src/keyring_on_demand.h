@@ -19,6 +19,11 @@ public:
 
     // Makes the store now, if it was not made yet.
     void makeNow() const { made(); }
+    // Which keeper it is; the store is made for it.
+    secrets::CredentialStoreKind kind() const {
+        made();
+        return made_->kind;
+    }
 
     std::optional<std::string> password(std::string_view name) const override;
     // False also when neither the keyring nor the sealed file could be made.

@@ -113,8 +113,15 @@ std::optional<int> resolveAccount(Arguments& arguments, const core::StoredConfig
     return std::nullopt;
 }
 
+// Where a password stored now is kept: the keyring, or the sealed file of a session without one.
+std::string keeperText(const KeyringOnDemand& credentials) {
+    return credentials.kind() == secrets::CredentialStoreKind::sealedFile
+               ? "the sealed file " + inQuotes(core::asUtf8(secrets::sealedCredentialFile()))
+               : std::string("the keyring");
+}
+
 std::optional<int> saveAccount(Arguments& arguments, StoredSettings& settings, core::StoredConfiguration& loaded,
-                               secrets::ICredentialStore* credentials) {
+                               KeyringOnDemand& credentials) {
     if (arguments.password.empty()) {
         std::cerr << "--save needs the password in TOVALIN_SIP_PASSWORD\n";
         return 1;
@@ -129,16 +136,14 @@ std::optional<int> saveAccount(Arguments& arguments, StoredSettings& settings, c
         std::cerr << "Could not write " << settingsFileText(settings) << ": " << core::toString(saved) << '\n';
         return 1;
     }
-    const SecretStatus stored = credentials == nullptr
-                                    ? SecretStatus::serviceUnavailable
-                                    : credentials->store(core::credentialName(account), arguments.password);
+    const SecretStatus stored = credentials.store(core::credentialName(account), arguments.password);
     if (stored != SecretStatus::ok) {
-        std::cerr << "Saved the account, but the keyring refused the password: " << secrets::toString(stored)
-                  << '\n';
+        std::cerr << "Saved the account, but " << keeperText(credentials)
+                  << " refused the password: " << secrets::toString(stored) << '\n';
         return 1;
     }
     std::cout << "saved account " << printable(account.id) << " to " << settingsFileText(settings)
-              << ", password in the keyring\n";
+              << ", password in " << keeperText(credentials) << '\n';
     return std::nullopt;
 }
 
@@ -189,7 +194,7 @@ int runPhoneMode(std::span<const std::string> words) {
         return *ended;
     }
     if (arguments.save) {
-        if (const auto ended = saveAccount(arguments, settings, loaded, &credentials)) {
+        if (const auto ended = saveAccount(arguments, settings, loaded, credentials)) {
             return *ended;
         }
     }

@@ -144,8 +144,10 @@ TEST_F(SavedAccount, SaveWritesTheAccountAndThePasswordAndTheStoredAccountIsUsed
     const Outcome saved = save({"--account", "work", "--user", "alice", "--domain", "example.org", "--registrar",
                                 "127.0.0.1", "--port", "007", "--transport", "tcp"});
     EXPECT_EQ(saved.code, 0) << saved;
-    const std::string savedLine =
-        "saved account work to \"" + profile.settingsFile().string() + "\", password in the keyring\n";
+    // No session bus here: the password goes into the sealed file, and the line says so.
+    const std::string savedLine = "saved account work to \"" + profile.settingsFile().string() +
+                                  "\", password in the sealed file \"" +
+                                  profile.sealedCredentials().string() + "\"\n";
     EXPECT_TRUE(saved.out.starts_with(savedLine)) << saved;
     // Then the sound devices, without the SIP stack.
     EXPECT_TRUE(std::regex_search(saved.out.substr(std::min(savedLine.size(), saved.out.size())),
