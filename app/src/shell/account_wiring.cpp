@@ -67,22 +67,23 @@ void connectLine(plugins::tovalin::EngineHost* engine, const SettingsWiring* set
 
 // What a keeper's answer for a line's password means for the line.
 enum class PasswordReading {
-    registers,   // with the password given, or with none where the keyring holds none
-    waits,       // the keyring has not given it yet: locked, refusing, or not answering
-    unreadable,  // the sealed file cannot open it or does not hold it, and no keyring runs to give it later
+    registers,            // with the password given, or with none where the keyring holds none
+    registersWithoutOne,  // the sealed file holds none: a line with no password registers, and one whose
+                          // password a keyring of another session keeps is told it could not be read
+    waits,                // the keyring has not given it yet: locked, refusing, or not answering
+    unreadable,           // the sealed file cannot open it, and no keyring runs to give it later
 };
 
 PasswordReading readingOf(secrets::SecretStatus status, secrets::CredentialStoreKind kind) {
     if (status == secrets::SecretStatus::ok) {
         return PasswordReading::registers;
     }
-    // Only a keyring that answered can say there is none. Without one the password may well be kept in
-    // a keyring of another session: registering without it would only be refused, as a wrong password.
     if (kind == secrets::CredentialStoreKind::keyring) {
         return status == secrets::SecretStatus::notFound ? PasswordReading::registers
                                                          : PasswordReading::waits;
     }
-    return PasswordReading::unreadable;
+    return status == secrets::SecretStatus::notFound ? PasswordReading::registersWithoutOne
+                                                     : PasswordReading::unreadable;
 }
 
 void sayThePasswordIsUnreadable(const QPointer<ui::AccountsViewModel>& accounts, const std::string& id,
@@ -95,13 +96,17 @@ void sayThePasswordIsUnreadable(const QPointer<ui::AccountsViewModel>& accounts,
 }
 
 // What the keeper answered for a line's password, on whichever thread it answered. The line connects
-// with the password the keyring gave, with none when it holds none, or to say that it waits for the
-// keyring (the backend sends nothing without a password handed to it). A password the sealed file does
-// not give is not waited for: the line is told it cannot read its password.
+// with the password the keeper gave, with none when it holds none, or to say that it waits for the
+// keyring (the backend sends nothing without a password handed to it). A sealed file that cannot be read
+// is not waited for: the line is told it cannot read its password.
 void passwordRead(plugins::tovalin::EngineHost* engine, const SettingsWiring* settings,
                   const QPointer<ui::AccountsViewModel>& accounts, const std::string& id,
                   secrets::SecretStatus status) {
-    switch (readingOf(status, engine->credentialKind)) {
+    const PasswordReading reading = readingOf(status, engine->credentialKind);
+    // Told before the line registers, so that the registrar's answer finds it.
+    toTheAccounts(accounts, [id, without = reading == PasswordReading::registersWithoutOne](
+                                ui::AccountsViewModel& shown) { shown.setWithoutItsPassword(id, without); });
+    switch (reading) {
         case PasswordReading::waits:
             logAs(core::LogLevel::warning, "accounts",
                   "the keyring did not give up the password of " + id + ": " +
@@ -111,6 +116,7 @@ void passwordRead(plugins::tovalin::EngineHost* engine, const SettingsWiring* se
             sayThePasswordIsUnreadable(accounts, id, status);
             return;
         case PasswordReading::registers:
+        case PasswordReading::registersWithoutOne:
             break;
     }
     connectLine(engine, settings, id);

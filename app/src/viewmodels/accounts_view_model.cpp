@@ -109,6 +109,14 @@ void AccountsViewModel::report(const std::string& accountId, core::RegistrationS
 }
 
 void AccountsViewModel::applyReport(const std::string& accountId, Registration registration) {
+    if (registration.problem == Problem::AuthenticationRejected && withoutPasswords_.contains(accountId)) {
+        core::Logger::instance().log(core::LogLevel::warning, "registration",
+                                     "the registrar asks for a password the sealed file does not hold, and no "
+                                     "keyring runs on this session to give it",
+                                     {{"line", accountId}});
+        registration.problem = Problem::PasswordUnavailable;
+        registration.detail = QStringLiteral("not-found");
+    }
     const bool waits = registration.problem == Problem::KeyringLocked;
     registrations_[accountId] = std::move(registration);
     Q_EMIT accountsChanged();
@@ -127,6 +135,14 @@ void AccountsViewModel::couldNotReadThePassword(const std::string& accountId, st
                                  {{"line", accountId}});
     // The retry flag belongs to the engine loop: the report is made there, as the engine's are.
     post_([this, accountId, error] { report(accountId, core::RegistrationState::failed, error); });
+}
+
+void AccountsViewModel::setWithoutItsPassword(const std::string& accountId, bool without) {
+    if (without) {
+        withoutPasswords_.insert(accountId);
+    } else {
+        withoutPasswords_.erase(accountId);
+    }
 }
 
 void AccountsViewModel::applyAccounts(std::vector<core::AccountConfig> accounts, std::string dialAccount) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,6 +151,10 @@ public:
     void applyPending(const std::vector<core::SettingChange>& changes);
     void setKeyring(Keyring keyring);
     void couldNotReadThePassword(const std::string& accountId, std::string_view reason);
+    // Whether the line registers without a password because the sealed file holds none for it, where a
+    // keyring of another session may keep it: a registrar asking for one is then told as a password that
+    // could not be read, not as one refused.
+    void setWithoutItsPassword(const std::string& accountId, bool without);
     // The credential names whose lines' moves to another server wait for the keyring to erase their old
     // password; each such line's entry says so ("moveWaits").
     void setWaitingMoves(std::vector<std::string> names);
@@ -278,6 +283,7 @@ private:
     std::vector<core::AccountConfig> accounts_;
     std::string dialAccount_;
     std::map<std::string, Registration> registrations_;
+    std::set<std::string> withoutPasswords_;
     std::vector<std::string> pending_;
     std::vector<std::string> waitingMoves_;
     Keyring keyring_ = Keyring::Working;

@@ -129,16 +129,15 @@ TEST(DesktopProgramStoppedKeyring, ALineWaitsForAKeyringStoppedAtTheStartAndRegi
 }
 
 // No secret service on the session at all, while the line's password was kept in a keyring of another
-// session: the sealed file is chosen and said once, the line says its password could not be read (not
-// that the server refused it), and no REGISTER goes without it.
-TEST(DesktopProgramWithoutSecretService, ALinesPasswordNoKeyringCanGiveIsSaidToBeUnreadableAndNothingIsSent) {
+// session: the sealed file is chosen and said once; the line, whose password the sealed file does not
+// hold, registers without one, and the registrar's challenge is told as a password that could not be
+// read, not as one the server refused.
+TEST(DesktopProgramWithoutSecretService, ALinesPasswordNoKeyringCanGiveIsSaidToBeUnreadable) {
     Desktop desktop;
     storeAlicesLine(desktop);
-    const std::size_t registersBefore = registersOf("alice");
     ProgramRun phone(desktop, {});
-    ASSERT_TRUE(
-        desktop.logShows("registration: failed: password-unavailable \u2014 not-found, not trying again "
-                         "line=work"))
+    ASSERT_TRUE(desktop.logShows("registration: the registrar asks for a password the sealed file does not "
+                                 "hold, and no keyring runs on this session to give it line=work"))
         << phone << desktop.log();
     EXPECT_EQ(timesIn(desktop.log(),
                       "secrets: no system keyring answered; keeping passwords in a sealed file of our own"),
@@ -146,8 +145,7 @@ TEST(DesktopProgramWithoutSecretService, ALinesPasswordNoKeyringCanGiveIsSaidToB
         << desktop.log();
     phone.signal(SIGTERM);
     EXPECT_EQ(phone.waitForEnd(30s), 0) << phone << desktop.log();
-    EXPECT_EQ(registersOf("alice"), registersBefore) << "a REGISTER went without its password";
-    EXPECT_EQ(desktop.log().find("authentication-rejected"), std::string::npos) << desktop.log();
+    EXPECT_FALSE(sip::testing::RegistrarEnvironment::peer().bindsAny("alice", "alice-secret"));
 }
 
 // A gnome-keyring of the test's own, started anew for each run: one asked to dismiss an unlock prompt

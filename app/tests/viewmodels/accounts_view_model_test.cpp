@@ -325,6 +325,26 @@ TEST_F(AccountsViewModelTest, AnUnreadablePasswordFailsTheLineWithTheStoresWord)
     EXPECT_EQ(view->keyring(), AccountsViewModel::Keyring::Locked);
 }
 
+// A line whose password the sealed file does not hold registers without one: a registrar that asks for
+// one is told as a password that could not be read, on that line alone; once the password is there, a
+// refusal is a refusal again.
+TEST_F(AccountsViewModelTest, ARefusalOfALineTheSealedFileHoldsNoPasswordForSaysThePasswordCouldNotBeRead) {
+    view->applyAccounts({account("p1", true), account("p2", true)}, "");
+    view->setWithoutItsPassword("p1", true);
+    for (const char* id : {"p1", "p2"}) {
+        ASSERT_NO_FATAL_FAILURE(reported(id, core::RegistrationState::failed,
+                                         core::RegistrationErrorCategory::authenticationRejected, 401));
+    }
+    EXPECT_EQ(view->accountAt(0).value("problem").value<Problem>(), Problem::PasswordUnavailable);
+    EXPECT_EQ(view->accountAt(0).value("detail"), "not-found");
+    EXPECT_EQ(view->accountAt(1).value("problem").value<Problem>(), Problem::AuthenticationRejected);
+
+    view->setWithoutItsPassword("p1", false);
+    ASSERT_NO_FATAL_FAILURE(reported("p1", core::RegistrationState::failed,
+                                     core::RegistrationErrorCategory::authenticationRejected, 401));
+    EXPECT_EQ(view->accountAt(0).value("problem").value<Problem>(), Problem::AuthenticationRejected);
+}
+
 // A hand-edited settings file may hold a line that no header may carry: it is not registered, its row
 // fails saying why, and its card, opened, names the field; nothing of it is changed.
 TEST_F(AccountsViewModelTest, AStoredLineNoHeaderMayCarryFailsSayingWhyAndItsCardNamesTheField) {

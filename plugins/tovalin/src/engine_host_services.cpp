@@ -205,10 +205,10 @@ secrets::SecretStatus EngineHost::readPassword(const core::AccountConfig& accoun
     }
     if (status == secrets::SecretStatus::ok) {
         passwords.hand(account, password);
-    } else if (status == secrets::SecretStatus::notFound &&
-               credentialKind == secrets::CredentialStoreKind::keyring) {
-        // Only a keyring that answered knows there is none; the sealed file of a session without one
-        // may miss a password a keyring keeps, and the line would register without it.
+    } else if (status == secrets::SecretStatus::notFound) {
+        // A line with no password registers without one. The sealed file of a session without a keyring
+        // may miss a password a keyring of another session keeps: the registrar's challenge then tells
+        // so, and the window says the password could not be read.
         passwords.hand(account, std::nullopt);
     }
     std::fill(password.begin(), password.end(), '\0');
