@@ -87,6 +87,11 @@ struct Line {
     // have left, removed (expires 0) with the next REGISTER.
     std::string contactBound;
     std::string staleContact;
+    // Its last REGISTER had no answer (none came, no connection opened): the switch is probed, one
+    // OPTIONS at a time while no REGISTER is on the wire, until something answers.
+    bool probing = false;
+    std::uint64_t probeSerial = 0;
+    struct tmr probeBy {};
 
     ~Line();
     // The lifetime a REGISTER of this line asks for, in seconds.
@@ -199,6 +204,9 @@ struct Ticket {
     std::string routeText;
     struct uri route {};
     bool routed = false;
+    // How often the listeners had moved when it was sent: libre sends a request again from the
+    // listeners it has then, but with the bytes it first sent, the Contact of the address left.
+    std::uint64_t listenerMoves = 0;
 };
 
 // One watched line: its dialog-event subscription and the dialogs heard on it. Stack thread only.
@@ -437,9 +445,19 @@ struct SipBackend::Impl {
     void learnSwitchHosts(Line& line, bool thenRegister);
     void onSwitchAddresses(const std::string& accountId, std::uint64_t serial, bool thenRegister,
                            const AddressLookup::Answer& answer);
+    // A request of the line's to its registrar, with its route and what a TLS connection must prove.
+    std::unique_ptr<Ticket> ticketFor(const Line& line, std::uint32_t expires);
     void sendRegister(Line& line, std::uint32_t expires);
     void onRegisterAnswer(Ticket& ticket, int err, const struct ::sip_msg* message);
     void failLine(Line& line, core::RegistrationOutcome outcome);
+    // Probes the switch of a line that had no answer, when nothing of the line's is on the wire.
+    void probeSwitch(Line& line);
+    void onProbeAnswer(Ticket& ticket, int err, const struct ::sip_msg* message);
+    void stopProbing(Line& line);
+    // Every line registered or registering toward a switch no route leads to now fails as no-network.
+    void failLinesWithoutRoute();
+    // How often the listeners moved to another address.
+    std::uint64_t listenerMoves = 0;
     // Keep-alives and the route (sip_lines.cpp), stack thread: one timer for every line.
     std::uint64_t linesMade = 0;
     struct tmr lineCare {};
@@ -453,12 +471,16 @@ struct SipBackend::Impl {
     std::string routeSource();
     // Whether no route leads toward the line's switch (by its address, else by any default route).
     bool noRouteToward(const Line& line) const;
+    // The same for a call's next hop: the line's outbound proxy, else the host it is placed to.
+    bool noRouteForCall(const Line& line, const std::string& requestUri) const;
     // The kernel's news of routes and addresses, while the address follows the route: what the
     // routes looked like at the last look, and the look itself.
     RouteWatch routeWatch;
     std::string routesSeen;
     std::string routesNow();
-    void onRouteNews();
+    // `heard`: the kernel told of links, addresses or routes; otherwise a look of the stack's own,
+    // which tells the core only what changed.
+    void onRouteNews(bool heard);
     // Every registered line but the one given sends a REGISTER again, through the listeners now open.
     void registerAgain(const Line* except);
     // The listeners again, closed with every connection and opened on the address (or where they were).

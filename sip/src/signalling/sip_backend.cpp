@@ -175,7 +175,7 @@ int SipBackend::Impl::bringUp() {
     followClock();
     armLineCare();
     if (options.followRoute) {
-        if (const int watchErr = routeWatch.open([this] { onRouteNews(); }); watchErr != 0) {
+        if (const int watchErr = routeWatch.open([this] { onRouteNews(true); }); watchErr != 0) {
             log(core::LogLevel::warning, "the kernel's news of routes cannot be heard (" +
                                              describeError(watchErr) +
                                              "); the route is looked at with each keep-alive only");

@@ -516,6 +516,15 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
         return;
     }
     const std::string requestUri = requestUriOf(*reading.address);
+    if (noRouteForCall(line, requestUri)) {
+        // Nothing could leave: the call says so, and not that the far end could not be reached.
+        noteCall(core::LogLevel::warning, callId, accountId,
+                 "cannot place it: no route leads from this machine to " + requestUri);
+        publishCallProgress({callId, core::CallStage::disconnected, 0,
+                             "this machine has no network to reach the switch by", false,
+                             core::LocalFailure::noNetwork, false});
+        return;
+    }
     noteCall(core::LogLevel::info, callId, accountId, "placing a call to " + requestUri);
     auto call = std::make_unique<Call>();
     call->impl = this;
