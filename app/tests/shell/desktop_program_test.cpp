@@ -4896,6 +4896,101 @@ TEST(DesktopProgramOffline, ALinkGoneSaysNoNetworkAtOnceACallThenSaysSoAndTheLin
     EXPECT_EQ(phone->waitForEnd(), 0) << *phone << desktop.log();
 }
 
+// Two lines on two networks: an office switch and a provider, both reached by the default route until a
+// second link comes up (a VPN) with a route to the office's switch alone, while both lines are registered;
+// the provider cannot reach the new link's address. The office line, the first, registers again from the
+// new link's address, and the provider's line keeps speaking from the default route's: each is bound at the
+// address its switch is reached from, neither fails, and a call through each switch rings.
+TEST(DesktopProgramOffline, TwoLinesOnTwoNetworksEachSpeakFromTheAddressTheirSwitchIsReachedFrom) {
+    if (const std::string why = sip::testing::NetworkRoom::whyNot(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const sip::testing::NetworkRoom phoneRoom("desk");
+    const sip::testing::NetworkRoom switchRoom("switches");
+    ASSERT_TRUE(phoneRoom.made() && switchRoom.made());
+    constexpr const char* kOffice = "198.19.0.2";
+    sip::testing::Registrar office;
+    ASSERT_TRUE(sip::testing::startedInRoom(office, switchRoom, kOffice));
+    sip::testing::Registrar provider;
+    ASSERT_TRUE(sip::testing::startedInRoom(provider, switchRoom, kRoomSwitch));
+    ASSERT_TRUE(
+        sip::testing::joinRooms(phoneRoom, "up0", "198.18.1.2/24", switchRoom, "down0", "198.18.1.1/24"));
+    ASSERT_TRUE(phoneRoom.routeDefaultVia("198.18.1.1", "up0"));
+    // The provider's answers never reach the second link's addresses.
+    ASSERT_TRUE(switchRoom.ip({"rule", "add", "from", kRoomSwitch, "to", "198.18.2.0/24", "blackhole", "priority", "100"}));
+
+    Desktop desktop;
+    storeAlicesLine(desktop, [&](core::StoredConfiguration& stored) {
+        core::AccountConfig& first = stored.accounts.front();
+        first.id = "office";
+        first.domain = kOffice;
+        first.port = office.port;
+        core::AccountConfig second = first;
+        second.id = "provider";
+        second.username = "bob";
+        second.domain = kRoomSwitch;
+        second.port = provider.port;
+        stored.accounts.push_back(second);
+    });
+    const auto keyring = secrets::makePlatformCredentialStore();
+    ASSERT_EQ(keyring->store(std::string("alice@") + kOffice, "alice-secret"), secrets::SecretStatus::ok);
+    ASSERT_EQ(keyring->store(std::string("bob@") + kRoomSwitch, "bob-secret"), secrets::SecretStatus::ok);
+    answerTheFirstStart(desktop);
+    const std::unique_ptr<ProgramRun> phone = [&] {
+        const sip::testing::NetworkRoom::Inside inside(phoneRoom);
+        return std::make_unique<ProgramRun>(desktop, std::vector<std::string>{});
+    }();
+    ASSERT_TRUE(desktop.logShows("registration: registered line=office")) << *phone << desktop.log();
+    ASSERT_TRUE(desktop.logShows("registration: registered line=provider")) << *phone << desktop.log();
+    const auto bindings = [&](sip::testing::Registrar& at, const char* user, const char* password) {
+        const sip::testing::NetworkRoom::Inside inside(switchRoom);
+        return at.contactsOf(user, password);
+    };
+    const std::vector<std::string> before = bindings(office, "alice", "alice-secret");
+    ASSERT_EQ(before.size(), 1u) << ::testing::PrintToString(before);
+    ASSERT_TRUE(before.front().starts_with("sip:alice@198.18.1.2:")) << before.front();
+    const std::string port = before.front().substr(std::string("sip:alice@198.18.1.2:").size());
+    ASSERT_EQ(bindings(provider, "bob", "bob-secret"), std::vector<std::string>{"sip:bob@198.18.1.2:" + port});
+
+    ASSERT_TRUE(
+        sip::testing::joinRooms(phoneRoom, "up1", "198.18.2.2/24", switchRoom, "down1", "198.18.2.1/24"));
+    ASSERT_TRUE(phoneRoom.ip({"route", "add", std::string(kOffice) + "/32", "via", "198.18.2.1", "dev", "up1"}));
+    const std::vector<std::string> officeWanted{"sip:alice@198.18.2.2:" + port};
+    EXPECT_TRUE(seen([&] { return bindings(office, "alice", "alice-secret") == officeWanted; }, 20s))
+        << ::testing::PrintToString(bindings(office, "alice", "alice-secret")) << desktop.log();
+    // The provider's line registered again after the move, from the default route's address.
+    EXPECT_TRUE(seen([&] { return timesIn(provider.log(), "saved bob contact <sip:bob@198.18.1.2:" + port + ">") >= 2; },
+                     20s))
+        << provider.log() << desktop.log();
+    EXPECT_EQ(bindings(provider, "bob", "bob-secret"), std::vector<std::string>{"sip:bob@198.18.1.2:" + port});
+
+    const auto rings = [&](sip::testing::Registrar& at, const char* user, std::size_t ringingBefore) {
+        sip::testing::Sipp caller;
+        {
+            const sip::testing::NetworkRoom::Inside inside(switchRoom);
+            if (!caller.launch("uac_cancelled.xml", {{"HEADERS", ""}, {"REQUEST_USER", user}, {"TO_USER", user}},
+                               at.port)) {
+                return ::testing::AssertionFailure() << "SIPp would not call " << caller.output();
+            }
+        }
+        if (!desktop.logHolds(
+                [&](const std::string& log) { return timesIn(log, ": ringing, from ") > ringingBefore; }, 20s)) {
+            return ::testing::AssertionFailure() << "no call rang for " << user << " " << caller.output();
+        }
+        if (caller.wait(15s) != 0) {
+            return ::testing::AssertionFailure() << "the caller's scenario failed " << caller.output();
+        }
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(rings(office, "alice", timesIn(desktop.log(), ": ringing, from "))) << desktop.log();
+    EXPECT_TRUE(rings(provider, "bob", timesIn(desktop.log(), ": ringing, from "))) << desktop.log();
+    EXPECT_EQ(desktop.log().find("registration: failed"), std::string::npos) << desktop.log();
+
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(phone->waitForEnd(), 0) << *phone << desktop.log();
+}
+
 // Where the one window draws what a test presses, counted from its left and its foot or its top: the
 // Settings last under the phone; the settings' sections, where Diagnostics stands above Modules once
 // the list is at its end; the diagnostics' page's key that opens them; the strip's second and third

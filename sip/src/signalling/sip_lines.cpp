@@ -1,8 +1,9 @@
 // Accounts and registration: one REGISTER transaction per request of the core, which owns retrying
 // and refreshing. libre's sipreg is not used: it retries and refreshes by itself and, in 1.1.0,
 // cannot unregister with an answer. What the stack does by itself is here too: a 423's Min-Expires
-// is asked for again, registered UDP lines send keep-alives, and the listeners follow the route to
-// the first line's switch as the kernel tells of new routes and addresses.
+// is asked for again, registered UDP lines send keep-alives, the listeners follow the route to
+// the first line's switch as the kernel tells of new routes and addresses, and a line whose switch
+// is reached from another address speaks through a side stack there.
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -381,7 +382,8 @@ std::unique_ptr<Ticket> SipBackend::Impl::ticketFor(const Line& line, std::uint3
     ticket->contactUser = core::contactUser(config);
     ticket->staleContact = line.staleContact;
     ticket->instance = instanceParameter(options.instance);
-    ticket->listenerMoves = listenerMoves;
+    ticket->lineMoves = line.moves;
+    ticket->side = line.side;
     ticket->routeText = config.effectiveOutboundProxy();
     if (!ticket->routeText.empty()) {
         struct pl routePl;
@@ -401,6 +403,9 @@ void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
     if (expires != 0 && followTheRoute()) {
         registerAgain(&line);
     }
+    if (expires != 0) {
+        placeLine(line);
+    }
     if (expires != 0 && noRouteToward(line)) {
         // Nothing could leave toward the switch: the line says so, and not that the switch is wrong.
         stopProbing(line);
@@ -414,7 +419,7 @@ void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
     const std::string routeHeader = ticket->routed ? core::routeHeader(ticket->routeText) : std::string();
     ++line.cseq;
     const std::string tag = randomToken(16);
-    const int err = sip_requestf(nullptr, sip, true, "REGISTER", registrar.c_str(),
+    const int err = sip_requestf(nullptr, sipOf(line.side), true, "REGISTER", registrar.c_str(),
                                  ticket->routed ? &ticket->route : nullptr, line.auth, &onRegisterLeaving,
                                  &onRegisterAnswered, ticket.get(),
                                  "To: <%s>\r\n"
@@ -484,7 +489,7 @@ void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct si
         return;
     }
     if (err == 0 && message != nullptr && message->scode >= 200 && message->scode < 300 && ticket.expires != 0 &&
-        ticket.listenerMoves != listenerMoves) {
+        ticket.lineMoves != line->moves) {
         // Sent before the listeners moved and taken with the Contact of the address they left: the
         // line registers again at once from where they are now, and that binding goes with it.
         core::Logger::instance().log(core::LogLevel::info, component,
@@ -571,7 +576,7 @@ void SipBackend::Impl::probeSwitch(Line& line) {
     const std::string tag = randomToken(16);
     const std::string callId = randomToken(24);
     // Any answer at all, even a refusal, says the switch hears this machine again.
-    const int err = sip_requestf(nullptr, sip, true, "OPTIONS", registrar.c_str(),
+    const int err = sip_requestf(nullptr, sipOf(line.side), true, "OPTIONS", registrar.c_str(),
                                  ticket->routed ? &ticket->route : nullptr, nullptr, &onProbeLeaving,
                                  &onProbeAnswered, ticket.get(),
                                  "To: <%s>\r\n"
@@ -848,14 +853,46 @@ bool SipBackend::Impl::followTheRoute() {
                                  "this machine reaches the switch from " + source + " now, no longer from " +
                                      before +
                                      "; the listeners move there and every line registers through them");
-    ++listenerMoves;
-    // What the registrar holds of the old address goes with each line's next REGISTER.
+    // What the registrar holds of the old address goes with the next REGISTER of each line that
+    // speaks through these listeners.
     for (auto& [id, line] : lines) {
+        if (line->side != nullptr) {
+            continue;
+        }
+        ++line->moves;
         if (!line->contactBound.empty()) {
             line->staleContact = line->contactBound;
         }
     }
     reopenListeners(&address);
+    return true;
+}
+
+bool SipBackend::Impl::placeLine(Line& line) {
+    if (!options.followRoute || sip == nullptr || line.leaving) {
+        return false;
+    }
+    const auto literal = std::find_if(line.switchHosts.begin(), line.switchHosts.end(), isAddressLiteral);
+    const std::string from = literal != line.switchHosts.end() ? localAddressToward(*literal, line.config.port)
+                                                                : std::string();
+    char mainAddress[64] = {};
+    (void)sa_ntop(&listenAddress, mainAddress, sizeof mainAddress);
+    // No switch address known, or none a route leads to: the main stack, which follows the default
+    // route meanwhile.
+    SideStack* wanted = !from.empty() && from != mainAddress ? sideStackAt(from) : nullptr;
+    if (wanted == line.side) {
+        return false;
+    }
+    core::Logger::instance().log(core::LogLevel::info, component,
+                                 wanted != nullptr
+                                     ? "this line reaches its switch from " + from + " now; it registers from there"
+                                     : std::string("this line speaks from the main address again"),
+                                 {{"line", line.accountId}});
+    ++line.moves;
+    if (!line.contactBound.empty()) {
+        line.staleContact = line.contactBound;
+    }
+    line.side = wanted;
     return true;
 }
 
@@ -873,10 +910,14 @@ void SipBackend::Impl::onRouteNews(bool heard) {
     if (sip == nullptr) {
         return;
     }
-    const bool moved = followTheRoute();
+    bool moved = followTheRoute();
+    for (auto& [id, line] : lines) {
+        moved = placeLine(*line) || moved;
+    }
     if (moved) {
         registerAgain(nullptr);
     }
+    closeUnusedSideStacks();
     const std::string now = routesNow();
     networkSeen = !routeSource().empty();
     failLinesWithoutRoute();
@@ -928,6 +969,7 @@ void SipBackend::Impl::tendLines() {
     }
     // The kernel's news is what moves the listeners; this look catches a route it did not tell of.
     onRouteNews(false);
+    closeUnusedSideStacks();
     // A CRLF keeps the path through a NAT or firewall open; the registrar answers none.
     for (const auto& [id, line] : lines) {
         if (!line->registered || !sa_isset(&line->keepAliveTo, SA_ALL)) {
@@ -936,7 +978,7 @@ void SipBackend::Impl::tendLines() {
         if (struct mbuf* crlf = mbuf_alloc(2)) {
             (void)mbuf_write_str(crlf, "\r\n");
             crlf->pos = 0;
-            (void)sip_send(sip, nullptr, SIP_TRANSP_UDP, &line->keepAliveTo, crlf);
+            (void)sip_send(sipOf(line->side), nullptr, SIP_TRANSP_UDP, &line->keepAliveTo, crlf);
             mem_deref(crlf);
         }
     }
