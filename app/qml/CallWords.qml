@@ -133,6 +133,7 @@ QtObject {
         case CallViewModel.MediaMismatch: return qsTr("No audio format in common")
         case CallViewModel.ServerError: return qsTr("The server could not connect it")
         case CallViewModel.Unreachable: return qsTr("Could not be reached")
+        case CallViewModel.NoNetwork: return qsTr("No network")
         case CallViewModel.NoAudioDevice: return qsTr("No microphone or speakers")
         case CallViewModel.Failed: return qsTr("Did not go through")
         default: return qsTr("Call ended")

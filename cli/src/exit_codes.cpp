@@ -35,6 +35,7 @@ int exitCodeFor(core::CallEndReason reason) {
         return 29;
     case serverError:
     case unreachable:
+    case noNetwork:
     case failed:
         return 26;
     }

@@ -484,17 +484,20 @@ void PhoneSession::giveUp() {
         calls_->hangUp(call->id);
         return;
     }
-    // A registration that keeps failing in a way worth retrying (an unreachable registrar, a name
-    // that does not resolve) has had its answer: the run ends with it rather than as timed out.
     const std::string& primary = accounts_.front();
     if (engine_->registrationState(primary) != RegistrationState::registered) {
+        if (arguments_.watch) {
+            // A watching run keeps trying through every failure that may pass (no network, a switch
+            // that does not answer or is unavailable); one that will not pass ends it, as the
+            // registration gives up on it.
+            armTheGiveUpTimer();
+            return;
+        }
+        // A registration that keeps failing in a way worth retrying (an unreachable registrar, a
+        // name that does not resolve) has had its answer: the run ends with it rather than as timed
+        // out.
         if (const RegistrationErrorCategory failure = reporter_.lastFailure(primary);
             failure != RegistrationErrorCategory::none) {
-            if (arguments_.watch && failure == RegistrationErrorCategory::noNetwork) {
-                // A watching run is what is left running on a machine whose network comes later.
-                armTheGiveUpTimer();
-                return;
-            }
             outcomeState_ = RegistrationState::failed;
             outcomeCategory_ = failure;
             stopTheRun();

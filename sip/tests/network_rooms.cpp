@@ -1,5 +1,7 @@
 #include "network_rooms.h"
 
+#include "sip_peers.h"
+
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/wait.h>
@@ -95,6 +97,18 @@ NetworkRoom::Inside::~Inside() {
         }
         ::close(own_);
     }
+}
+
+::testing::AssertionResult startedInRoom(Registrar& registrar, const NetworkRoom& room, const std::string& address) {
+    if (!room.ip({"addr", "add", address + "/32", "dev", "lo"})) {
+        return ::testing::AssertionFailure() << "the room " << room.name() << " took no address";
+    }
+    registrar.outerAddress = address;
+    const NetworkRoom::Inside inside(room);
+    if (!inside.entered() || !registrar.start()) {
+        return ::testing::AssertionFailure() << "kamailio did not start in " << room.name() << " " << registrar.log();
+    }
+    return ::testing::AssertionSuccess();
 }
 
 bool joinRooms(const NetworkRoom& near, const std::string& nearName, const std::string& nearAddress,

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace tovalin::sip::testing {
 
 class NetworkRoom {
@@ -47,6 +49,12 @@ private:
     std::string name_;
     bool made_ = false;
 };
+
+class Registrar;
+
+// kamailio started in the room, answering on the address (given to the room's loopback) as well as
+// on 127.0.0.1 there, with whatever else the registrar was set to.
+::testing::AssertionResult startedInRoom(Registrar& registrar, const NetworkRoom& room, const std::string& address);
 
 // A veth pair between two rooms, each end up with its address and prefix ("198.18.1.2/24"); the
 // interfaces are named `nearName` in the near room and `farName` in the far one.

@@ -351,6 +351,11 @@ bool Registrar::launch() {
     replaceAll(config, "@MIN_EXPIRES@", std::to_string(minExpires));
     replaceAll(config, "@MAX_EXPIRES@", std::to_string(maxExpires));
     replaceAll(config, "@MIN_EXPIRES_MODE@", refusesBriefIntervals ? "1" : "0");
+    const std::string delay = std::to_string(takeDelay.count());
+    replaceAll(config, "@TAKE_SLOWLY@",
+               takeDelay.count() <= 0 ? std::string()
+                                      : "    xlog(\"L_NOTICE\", \"taking $tU in " + delay + " ms\\n\");\n    usleep(\"" +
+                                            std::to_string(takeDelay.count() * 1000) + "\");");
     std::ofstream(folder / "kamailio.cfg") << config;
     if (!process_.launch({"kamailio", "-f", (folder / "kamailio.cfg").string(), "-DD", "-E", "-w", folder.string(),
                           "-P", (folder / "kamailio.pid").string(), "-m", "32", "-M", "8"},

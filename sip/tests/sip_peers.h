@@ -96,6 +96,10 @@ public:
     int minExpires = 60;
     int maxExpires = 0;
     bool refusesBriefIntervals = false;
+    // Set before start: how long each REGISTER that passed its challenge waits before it is taken
+    // and answered (the log says "taking <user> in <n> ms" as it begins to), as a busy switch's
+    // answer is late.
+    std::chrono::milliseconds takeDelay{0};
     std::uint16_t port = 0;  // UDP and TCP
     // Set before start, in a network room of a test's own only: an address of that room kamailio
     // also takes UDP and TCP on (at `port`), where a phone in another room reaches it.

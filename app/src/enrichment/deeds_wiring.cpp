@@ -14,8 +14,8 @@
 namespace tovalin::shell {
 namespace {
 
-// The incoming calls looked at for one that was answered.
-constexpr std::int32_t kIncomingLookedAt = 200;
+// The calls looked at for an outgoing one that left this machine, and an incoming one answered.
+constexpr std::int32_t kCallsLookedAt = 200;
 
 const QString kRecorded = QStringLiteral("calls.recorded");
 const QString kCaptured = QStringLiteral("capture.first");
@@ -82,16 +82,20 @@ void backfillProgressDeeds(plugins::storage::IStorageAccess& storage, ui::Dashbo
             if (open.contains(kOutgoing)) {
                 core::CallLogQuery query;
                 query.direction = core::CallDirection::outgoing;
-                query.limit = 1;
+                query.limit = kCallsLookedAt;
                 std::vector<core::CallRecord> rows;
-                if (log.calls(query, rows) == core::StoreStatus::ok && !rows.empty()) {
+                // A call placed without a network never left: no call was made.
+                if (log.calls(query, rows) == core::StoreStatus::ok &&
+                    std::any_of(rows.begin(), rows.end(), [](const core::CallRecord& row) {
+                        return row.endReason != core::CallEndReason::noNetwork;
+                    })) {
                     found.append(kOutgoing);
                 }
             }
             if (open.contains(kIncoming)) {
                 core::CallLogQuery query;
                 query.direction = core::CallDirection::incoming;
-                query.limit = kIncomingLookedAt;
+                query.limit = kCallsLookedAt;
                 std::vector<core::CallRecord> rows;
                 if (log.calls(query, rows) == core::StoreStatus::ok &&
                     std::any_of(rows.begin(), rows.end(), [](const core::CallRecord& row) { return row.answered; })) {

@@ -78,6 +78,8 @@ inline CallViewModel::Ending endingOf(const core::CallInfo& call) {
             return Ending::ServerError;
         case core::CallEndReason::unreachable:
             return Ending::Unreachable;
+        case core::CallEndReason::noNetwork:
+            return Ending::NoNetwork;
         case core::CallEndReason::noAudioDevice:
             return Ending::NoAudioDevice;
         case core::CallEndReason::failed:

@@ -114,6 +114,7 @@ public:
         NoAudioDevice,
         Failed,
         PickedUpElsewhere,
+        NoNetwork,
     };
     Q_ENUM(Ending)
     enum class Transfer { NoTransfer, TransferRequested, TransferRinging, TransferSucceeded, TransferFailed };

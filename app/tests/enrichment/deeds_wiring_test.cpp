@@ -74,10 +74,12 @@ protected:
         EXPECT_EQ(access->artifacts()->save(artifact), core::StoreStatus::ok);
     }
 
-    void call(core::CallDirection direction, bool answered, int minutesAfter) {
+    void call(core::CallDirection direction, bool answered, int minutesAfter,
+              core::CallEndReason ended = core::CallEndReason::remoteHangup) {
         core::CallRecord record;
         record.direction = direction;
         record.answered = answered;
+        record.endReason = ended;
         record.number = "200";
         record.startedAt = kMay + std::chrono::minutes(minutesAfter);
         EXPECT_EQ(access->history()->record(record), core::StoreStatus::ok);
@@ -143,6 +145,23 @@ TEST_F(DeedsOverTheStores, AnAnsweredCallOlderThanTheNewestTwoHundredIncomingOne
     backfillProgressDeeds(*access, deeds);
     ASSERT_TRUE(settled());
     EXPECT_EQ(done(), (QList<QString>{"calls.outgoing", "calls.incoming"}));
+}
+
+// A call placed while no route led anywhere never left this machine; one the far end could not be
+// reached for did.
+TEST_F(DeedsOverTheStores, AnOutgoingCallThatHadNoNetworkIsNoCallMade) {
+    call(core::CallDirection::outgoing, false, 0, core::CallEndReason::noNetwork);
+    call(core::CallDirection::outgoing, false, 1, core::CallEndReason::noNetwork);
+    backfillProgressDeeds(*access, deeds);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(done().isEmpty()) << done().join(", ").toStdString();
+
+    // Behind a newer one without a network, still a call made.
+    call(core::CallDirection::outgoing, false, 2, core::CallEndReason::unreachable);
+    call(core::CallDirection::outgoing, false, 3, core::CallEndReason::noNetwork);
+    backfillProgressDeeds(*access, deeds);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(done(), QList<QString>{"calls.outgoing"});
 }
 
 TEST_F(DeedsOverTheStores, TheStoresAreLookedAtAtOnceAndAgainWheneverTheShownCallsOrTheLibrarysRowsChange) {

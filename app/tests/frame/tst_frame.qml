@@ -352,6 +352,7 @@ TestCase {
             { tag: "cancelled", got: w => w.endingText(CallViewModel.Cancelled), want: "Missed call" },
             { tag: "elsewhere", got: w => w.endingText(CallViewModel.PickedUpElsewhere), want: "Answered elsewhere" },
             { tag: "no device", got: w => w.endingText(CallViewModel.NoAudioDevice), want: "No microphone or speakers" },
+            { tag: "no network", got: w => w.endingText(CallViewModel.NoNetwork), want: "No network" },
             { tag: "transferred", got: w => w.endingText(CallViewModel.Transferred), want: "Transferred" },
             { tag: "forbidden", got: w => w.problemText(AccountsViewModel.Forbidden),
               want: "The server refused this account. Check the password, and whether the account is allowed to register from here." },

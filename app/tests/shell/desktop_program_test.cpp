@@ -4738,14 +4738,8 @@ TEST(DesktopProgramOffline, ALineAddedWithoutANetworkSaysSoAndRegistersWhenTheNe
     const sip::testing::NetworkRoom phoneRoom("desk");
     const sip::testing::NetworkRoom switchRoom("switch");
     ASSERT_TRUE(phoneRoom.made() && switchRoom.made());
-    ASSERT_TRUE(switchRoom.ip({"addr", "add", std::string(kRoomSwitch) + "/32", "dev", "lo"}));
     sip::testing::Registrar roomRegistrar;
-    roomRegistrar.outerAddress = kRoomSwitch;
-    {
-        const sip::testing::NetworkRoom::Inside inside(switchRoom);
-        ASSERT_TRUE(inside.entered());
-        ASSERT_TRUE(roomRegistrar.start()) << roomRegistrar.log();
-    }
+    ASSERT_TRUE(sip::testing::startedInRoom(roomRegistrar, switchRoom, kRoomSwitch));
 
     ScreenReader screen;
     Desktop desktop(Desktop::Screen::x11);
@@ -4797,6 +4791,200 @@ TEST(DesktopProgramOffline, ALineAddedWithoutANetworkSaysSoAndRegistersWhenTheNe
     }
     shootWhenStill(screen, opened.window, "offline-line-registered");
     EXPECT_EQ(timesLogged(desktop, "ui: start: the first frame at "), 1) << "the phone was not started again";
+
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(phone->waitForEnd(), 0) << *phone << desktop.log();
+}
+
+// A registered phone in a network room of its own whose link goes down: within two seconds the line
+// says there is no network, in the log and in the window, where it said "Connected" until its next
+// renewal; a call placed then ends as no-network, not as a far end that could not be reached, and the
+// summary counts no call made. The link back, the line registers within five seconds, and a call that
+// leaves is counted.
+TEST(DesktopProgramOffline, ALinkGoneSaysNoNetworkAtOnceACallThenSaysSoAndTheLinkBackRegistersAgain) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    if (const std::string why = sip::testing::NetworkRoom::whyNot(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const sip::testing::NetworkRoom phoneRoom("desk");
+    const sip::testing::NetworkRoom switchRoom("switch");
+    ASSERT_TRUE(phoneRoom.made() && switchRoom.made());
+    ASSERT_TRUE(
+        sip::testing::joinRooms(phoneRoom, "up0", "198.18.1.2/24", switchRoom, "down0", "198.18.1.1/24"));
+    ASSERT_TRUE(phoneRoom.routeDefaultVia("198.18.1.1", "up0"));
+    sip::testing::Registrar roomRegistrar;
+    ASSERT_TRUE(sip::testing::startedInRoom(roomRegistrar, switchRoom, kRoomSwitch));
+
+    ScreenReader screen;
+    AccessibilityBus bus;
+    ASSERT_TRUE(bus.connected());
+    Desktop desktop(Desktop::Screen::x11);
+    desktop.also["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1";
+    const std::uint16_t api = freePortBelowTheKernelsRange();
+    ASSERT_NE(api, 0);
+    storeAlicesLine(desktop, [&](core::StoredConfiguration& stored) {
+        stored.accounts.front().domain = kRoomSwitch;
+        stored.accounts.front().port = roomRegistrar.port;
+        core::ApiSettings settings;
+        settings.enabled = true;
+        settings.port = api;
+        core::putGroup(stored, "api", core::asText(settings), core::defaultConfigLayout().integration);
+    });
+    const auto keyring = secrets::makePlatformCredentialStore();
+    ASSERT_EQ(keyring->store(std::string("alice@") + kRoomSwitch, "alice-secret"), secrets::SecretStatus::ok);
+    ASSERT_EQ(keyring->store("integration:api", "desk-token"), secrets::SecretStatus::ok);
+    answerTheFirstStart(desktop);
+    const std::unique_ptr<ProgramRun> phone = [&] {
+        const sip::testing::NetworkRoom::Inside inside(phoneRoom);
+        return std::make_unique<ProgramRun>(desktop, std::vector<std::string>{});
+    }();
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << *phone << desktop.log();
+    ASSERT_TRUE(desktop.logShows("api: listening on 127.0.0.1:" + std::to_string(api))) << desktop.log();
+    const std::optional<XWindow> standing = theSettledWindow(screen, titled("Tovalin"), 30s);
+    ASSERT_TRUE(standing) << desktop.log();
+    const std::optional<Accessible> read = standingWindow(
+        bus, *phone, [](const Accessible& window) { return window.name == QStringLiteral("Tovalin"); });
+    ASSERT_TRUE(read) << desktop.log();
+    const auto reads = [&](const char* words) {
+        return [words](const Accessible& window) { return window.names().contains(QString::fromUtf8(words)); };
+    };
+    ASSERT_TRUE(readUntil(bus, *phone, *read, reads("Connected")));
+    const auto inThePhonesRoom = [&](const std::string& method, const std::string& path, const std::string& body) {
+        const sip::testing::NetworkRoom::Inside inside(phoneRoom);
+        return askTheApi(api, method, path, "desk-token", body);
+    };
+
+    ASSERT_TRUE(phoneRoom.ip({"link", "set", "up0", "down"}));
+    const auto down = std::chrono::steady_clock::now();
+    ASSERT_TRUE(desktop.logShows("registration: failed: no-network", 10s)) << desktop.log();
+    EXPECT_LT(std::chrono::steady_clock::now() - down, 2s) << desktop.log();
+    const std::optional<Accessible> saying = readUntil(bus, *phone, *read, reads("No network"), 10s);
+    ASSERT_TRUE(saying && saying->names().contains(QStringLiteral("No network")))
+        << (saying ? saying->names().join(QStringLiteral(" | ")).toStdString() : std::string());
+    EXPECT_FALSE(saying->names().contains(QStringLiteral("Connected")));
+    shootWhenStill(screen, *standing, "link-gone-no-network");
+    EXPECT_NE(inThePhonesRoom("GET", "/accounts", "").body.find("\"failed\""), std::string::npos);
+
+    EXPECT_EQ(inThePhonesRoom("POST", "/calls", R"({"number":"300"})").status, 200);
+    ASSERT_TRUE(desktop.logShows("call: ended: no-network", 20s)) << desktop.log();
+    ASSERT_TRUE(seen([&] {
+        return inThePhonesRoom("GET", "/history", "").body.find("\"reason\":\"no-network\"") != std::string::npos;
+    }, 20s)) << inThePhonesRoom("GET", "/history", "").body;
+    shootWhenStill(screen, *standing, "link-gone-call-no-network");
+    EXPECT_EQ(desktop.log().find("could not be reached"), std::string::npos);
+    EXPECT_EQ(desktop.log().find("ended: unreachable"), std::string::npos) << desktop.log();
+
+    ASSERT_TRUE(phoneRoom.ip({"link", "set", "up0", "up"}));
+    ASSERT_TRUE(phoneRoom.routeDefaultVia("198.18.1.1", "up0"));
+    const auto back = std::chrono::steady_clock::now();
+    ASSERT_TRUE(desktop.logHolds(
+        [](const std::string& log) { return timesIn(log, "registration: registered line=work") == 2; }, 30s))
+        << desktop.log();
+    EXPECT_LT(std::chrono::steady_clock::now() - back, 5s) << desktop.log();
+    EXPECT_TRUE(readUntil(bus, *phone, *read, reads("Connected"), 10s));
+    // No call was made while there was no network: the first one that leaves is.
+    EXPECT_EQ(desktop.log().find("deeds=calls.outgoing"), std::string::npos) << desktop.log();
+    const std::size_t placed = desktop.log().size();
+    EXPECT_EQ(inThePhonesRoom("POST", "/calls", R"({"number":"300"})").status, 200);
+    ASSERT_TRUE(desktop.logShows("call: ended: number-not-found", 20s)) << desktop.log();
+    ASSERT_TRUE(desktop.logShows("deeds=calls.outgoing", 20s)) << desktop.log();
+    EXPECT_GT(desktop.log().find("deeds=calls.outgoing"), placed);
+
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(phone->waitForEnd(), 0) << *phone << desktop.log();
+}
+
+// Two lines on two networks: an office switch and a provider, both reached by the default route until a
+// second link comes up (a VPN) with a route to the office's switch alone, while both lines are registered;
+// the provider cannot reach the new link's address. The office line, the first, registers again from the
+// new link's address, and the provider's line keeps speaking from the default route's: each is bound at the
+// address its switch is reached from, neither fails, and a call through each switch rings.
+TEST(DesktopProgramOffline, TwoLinesOnTwoNetworksEachSpeakFromTheAddressTheirSwitchIsReachedFrom) {
+    if (const std::string why = sip::testing::NetworkRoom::whyNot(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const sip::testing::NetworkRoom phoneRoom("desk");
+    const sip::testing::NetworkRoom switchRoom("switches");
+    ASSERT_TRUE(phoneRoom.made() && switchRoom.made());
+    constexpr const char* kOffice = "198.19.0.2";
+    sip::testing::Registrar office;
+    ASSERT_TRUE(sip::testing::startedInRoom(office, switchRoom, kOffice));
+    sip::testing::Registrar provider;
+    ASSERT_TRUE(sip::testing::startedInRoom(provider, switchRoom, kRoomSwitch));
+    ASSERT_TRUE(
+        sip::testing::joinRooms(phoneRoom, "up0", "198.18.1.2/24", switchRoom, "down0", "198.18.1.1/24"));
+    ASSERT_TRUE(phoneRoom.routeDefaultVia("198.18.1.1", "up0"));
+    // The provider's answers never reach the second link's addresses.
+    ASSERT_TRUE(switchRoom.ip({"rule", "add", "from", kRoomSwitch, "to", "198.18.2.0/24", "blackhole", "priority", "100"}));
+
+    Desktop desktop;
+    storeAlicesLine(desktop, [&](core::StoredConfiguration& stored) {
+        core::AccountConfig& first = stored.accounts.front();
+        first.id = "office";
+        first.domain = kOffice;
+        first.port = office.port;
+        core::AccountConfig second = first;
+        second.id = "provider";
+        second.username = "bob";
+        second.domain = kRoomSwitch;
+        second.port = provider.port;
+        stored.accounts.push_back(second);
+    });
+    const auto keyring = secrets::makePlatformCredentialStore();
+    ASSERT_EQ(keyring->store(std::string("alice@") + kOffice, "alice-secret"), secrets::SecretStatus::ok);
+    ASSERT_EQ(keyring->store(std::string("bob@") + kRoomSwitch, "bob-secret"), secrets::SecretStatus::ok);
+    answerTheFirstStart(desktop);
+    const std::unique_ptr<ProgramRun> phone = [&] {
+        const sip::testing::NetworkRoom::Inside inside(phoneRoom);
+        return std::make_unique<ProgramRun>(desktop, std::vector<std::string>{});
+    }();
+    ASSERT_TRUE(desktop.logShows("registration: registered line=office")) << *phone << desktop.log();
+    ASSERT_TRUE(desktop.logShows("registration: registered line=provider")) << *phone << desktop.log();
+    const auto bindings = [&](sip::testing::Registrar& at, const char* user, const char* password) {
+        const sip::testing::NetworkRoom::Inside inside(switchRoom);
+        return at.contactsOf(user, password);
+    };
+    const std::vector<std::string> before = bindings(office, "alice", "alice-secret");
+    ASSERT_EQ(before.size(), 1u) << ::testing::PrintToString(before);
+    ASSERT_TRUE(before.front().starts_with("sip:alice@198.18.1.2:")) << before.front();
+    const std::string port = before.front().substr(std::string("sip:alice@198.18.1.2:").size());
+    ASSERT_EQ(bindings(provider, "bob", "bob-secret"), std::vector<std::string>{"sip:bob@198.18.1.2:" + port});
+
+    ASSERT_TRUE(
+        sip::testing::joinRooms(phoneRoom, "up1", "198.18.2.2/24", switchRoom, "down1", "198.18.2.1/24"));
+    ASSERT_TRUE(phoneRoom.ip({"route", "add", std::string(kOffice) + "/32", "via", "198.18.2.1", "dev", "up1"}));
+    const std::vector<std::string> officeWanted{"sip:alice@198.18.2.2:" + port};
+    EXPECT_TRUE(seen([&] { return bindings(office, "alice", "alice-secret") == officeWanted; }, 20s))
+        << ::testing::PrintToString(bindings(office, "alice", "alice-secret")) << desktop.log();
+    // The provider's line registered again after the move, from the default route's address.
+    EXPECT_TRUE(seen([&] { return timesIn(provider.log(), "saved bob contact <sip:bob@198.18.1.2:" + port + ">") >= 2; },
+                     20s))
+        << provider.log() << desktop.log();
+    EXPECT_EQ(bindings(provider, "bob", "bob-secret"), std::vector<std::string>{"sip:bob@198.18.1.2:" + port});
+
+    const auto rings = [&](sip::testing::Registrar& at, const char* user, std::size_t ringingBefore) {
+        sip::testing::Sipp caller;
+        {
+            const sip::testing::NetworkRoom::Inside inside(switchRoom);
+            if (!caller.launch("uac_cancelled.xml", {{"HEADERS", ""}, {"REQUEST_USER", user}, {"TO_USER", user}},
+                               at.port)) {
+                return ::testing::AssertionFailure() << "SIPp would not call " << caller.output();
+            }
+        }
+        if (!desktop.logHolds(
+                [&](const std::string& log) { return timesIn(log, ": ringing, from ") > ringingBefore; }, 20s)) {
+            return ::testing::AssertionFailure() << "no call rang for " << user << " " << caller.output();
+        }
+        if (caller.wait(15s) != 0) {
+            return ::testing::AssertionFailure() << "the caller's scenario failed " << caller.output();
+        }
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(rings(office, "alice", timesIn(desktop.log(), ": ringing, from "))) << desktop.log();
+    EXPECT_TRUE(rings(provider, "bob", timesIn(desktop.log(), ": ringing, from "))) << desktop.log();
+    EXPECT_EQ(desktop.log().find("registration: failed"), std::string::npos) << desktop.log();
 
     ProgramRun quit(desktop, {"--quit"});
     EXPECT_EQ(quit.waitForEnd(), 0) << quit;

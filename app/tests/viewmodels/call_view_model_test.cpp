@@ -271,6 +271,7 @@ TEST_F(CallViewModelTest, EveryEndReasonReadsAsItsEnding) {
         {CallEndReason::mediaMismatch, Ending::MediaMismatch},
         {CallEndReason::serverError, Ending::ServerError},
         {CallEndReason::unreachable, Ending::Unreachable},
+        {CallEndReason::noNetwork, Ending::NoNetwork},
         {CallEndReason::noAudioDevice, Ending::NoAudioDevice},
         {CallEndReason::failed, Ending::Failed},
         {static_cast<CallEndReason>(99), Ending::Failed},

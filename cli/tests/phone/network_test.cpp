@@ -9,16 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include "network_rooms.h"
-#include "phone_peers.h"
+#include "phone_rooms.h"
 
 namespace tovalin::cli::testing {
 namespace {
 
 using sip::testing::NetworkRoom;
 
-// The switch's own address in its room, reached by the phone's default route whichever link it takes.
-constexpr const char* kSwitchAddress = "198.19.0.1";
 // How long the phone stays without a network: its line has failed and its retry timer stands
 // seconds off when the network comes.
 constexpr auto kOffline = std::chrono::seconds(8);
@@ -66,24 +63,11 @@ TEST(PhoneWithoutNetwork, AWatchingRunStartedOfflineRegistersAsTheRouteComesAndF
     const NetworkRoom phoneRoom("phone");
     const NetworkRoom switchRoom("switch");
     ASSERT_TRUE(phoneRoom.made() && switchRoom.made());
-    ASSERT_TRUE(switchRoom.ip({"addr", "add", std::string(kSwitchAddress) + "/32", "dev", "lo"}));
     sip::testing::Registrar registrar;
-    registrar.outerAddress = kSwitchAddress;
-    {
-        const NetworkRoom::Inside inside(switchRoom);
-        ASSERT_TRUE(inside.entered());
-        ASSERT_TRUE(registrar.start()) << registrar.log();
-    }
+    ASSERT_TRUE(sip::testing::startedInRoom(registrar, switchRoom, kSwitchAddress));
 
     Profile profile;
-    const std::unique_ptr<TerminalRun> run = [&] {
-        const NetworkRoom::Inside inside(phoneRoom);
-        return std::make_unique<TerminalRun>(
-            profile,
-            std::vector<std::string>{"--user", "alice", "--domain", kSwitchAddress, "--port",
-                                     std::to_string(registrar.port), "--no-audio", "--watch"},
-            kAlicePassword);
-    }();
+    const std::unique_ptr<TerminalRun> run = aliceWatchingFrom(phoneRoom, profile, registrar);
     const std::string port = run->waitForMatch("SIP stack listening on port ([0-9]+)\n");
     ASSERT_FALSE(port.empty()) << run->screen();
     EXPECT_TRUE(run->waitFor("there is no network yet: the line registers once there is one\n"))
@@ -123,6 +107,51 @@ TEST(PhoneWithoutNetwork, AWatchingRunStartedOfflineRegistersAsTheRouteComesAndF
         << registrar.log();
     bobCallsThrough(registrar, switchRoom, *run);
     EXPECT_EQ(run->screen().find("failed", offline), std::string::npos) << run->screen();
+
+    run->type("\x03");
+    EXPECT_EQ(run->waitForEnd(), 28) << run->screen();
+}
+
+// The switch takes each REGISTER two seconds after its challenge was met, and the route moves to a
+// second link while the first of them waits: libre sends it again from the listeners on the new
+// address with the bytes it first sent, so the switch binds the address left. The line registers
+// again from the new one at once and takes that binding back: one binding stays, at the new address.
+TEST(PhoneWithoutNetwork, ARegisterAnsweredAfterTheRouteMovedEndsWithOneBindingAtTheNewAddress) {
+    if (const std::string why = NetworkRoom::whyNot(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const NetworkRoom phoneRoom("phone");
+    const NetworkRoom switchRoom("switch");
+    ASSERT_TRUE(phoneRoom.made() && switchRoom.made());
+    ASSERT_TRUE(joinRooms(phoneRoom, "up0", "198.18.1.2/24", switchRoom, "down0", "198.18.1.1/24"));
+    ASSERT_TRUE(joinRooms(phoneRoom, "up1", "198.18.2.2/24", switchRoom, "down1", "198.18.2.1/24"));
+    ASSERT_TRUE(phoneRoom.routeDefaultVia("198.18.1.1", "up0"));
+    sip::testing::Registrar registrar;
+    registrar.takeDelay = std::chrono::milliseconds(2000);
+    ASSERT_TRUE(sip::testing::startedInRoom(registrar, switchRoom, kSwitchAddress));
+
+    Profile profile;
+    const std::unique_ptr<TerminalRun> run = aliceWatchingFrom(phoneRoom, profile, registrar);
+    const std::string port = run->waitForMatch("SIP stack listening on port ([0-9]+)\n");
+    ASSERT_FALSE(port.empty()) << run->screen();
+    // The switch has the REGISTER that met its challenge, from the first link, and waits.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (registrar.log().find("taking alice in 2000 ms") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        run->waitFor("\x01never\x01", std::chrono::milliseconds(20));
+    }
+    ASSERT_NE(registrar.log().find("taking alice in 2000 ms"), std::string::npos) << registrar.log() << run->screen();
+    ASSERT_TRUE(phoneRoom.routeDefaultVia("198.18.2.1", "up1"));
+
+    ASSERT_TRUE(run->waitFor("[cli] registered\n", std::chrono::seconds(30))) << run->screen() << registrar.log();
+    std::vector<std::string> held;
+    EXPECT_TRUE(holdsOnly(registrar, switchRoom, *run, "sip:alice@198.18.2.2:" + port, held,
+                          std::chrono::seconds(20)))
+        << ::testing::PrintToString(held) << run->screen() << registrar.log();
+    // The switch took the first REGISTER with the Contact of the first link's address.
+    EXPECT_NE(registrar.log().find("saved alice contact <sip:alice@198.18.1.2:" + port + ">"), std::string::npos)
+        << registrar.log();
+    bobCallsThrough(registrar, switchRoom, *run);
 
     run->type("\x03");
     EXPECT_EQ(run->waitForEnd(), 28) << run->screen();

@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, 6> kCallStateTexts{"idle",       "dialing
 constexpr std::array<std::string_view, 2> kCallDirectionTexts{"outgoing", "incoming"};
 constexpr std::array<std::string_view, 5> kTransferStateTexts{"none", "requested", "ringing", "succeeded",
                                                               "failed"};
-constexpr std::array<std::string_view, 21> kCallEndReasonTexts{
+constexpr std::array<std::string_view, 22> kCallEndReasonTexts{
     "none",
     "local-hangup",
     "remote-hangup",
@@ -36,6 +36,7 @@ constexpr std::array<std::string_view, 21> kCallEndReasonTexts{
     "unreachable",
     "no-audio-device",
     "failed",
+    "no-network",
 };
 
 using enum_texts::textOf;
@@ -178,6 +179,9 @@ CallEndReason classifyCallEnd(std::int32_t sipCode, bool endedHere, bool complet
                               LocalFailure failure) {
     if (failure == LocalFailure::audioDevice) {
         return CallEndReason::noAudioDevice;
+    }
+    if (failure == LocalFailure::noNetwork) {
+        return CallEndReason::noNetwork;
     }
     if (endedHere) {
         return CallEndReason::localHangup;

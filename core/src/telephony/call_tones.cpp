@@ -101,6 +101,7 @@ bool failureIsAudible(const CallInfo& call) {
         case CallEndReason::mediaMismatch:
         case CallEndReason::serverError:
         case CallEndReason::unreachable:
+        case CallEndReason::noNetwork:
         case CallEndReason::noAudioDevice:
         case CallEndReason::failed:
             return true;

@@ -157,4 +157,10 @@ void Engine::onNetworkChanged() {
     }
 }
 
+void Engine::onSwitchAnswers(const std::string& accountId) {
+    if (RegistrationController* controller = find(accountId)) {
+        controller->switchAnswers();
+    }
+}
+
 }  // namespace tovalin::core

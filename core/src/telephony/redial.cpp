@@ -32,6 +32,7 @@ bool RedialController::worthRedialling(CallEndReason reason) {
         case CallEndReason::unavailable:
         case CallEndReason::serverError:
         case CallEndReason::unreachable:
+        case CallEndReason::noNetwork:
             return true;
         default:
             return false;
@@ -119,6 +120,7 @@ void RedialController::onCallChanged(const CallInfo& call) {
         const CallEndReason reason = call.end.reason;
         const bool tryAgain = reason == CallEndReason::busy || reason == CallEndReason::unavailable ||
                               reason == CallEndReason::serverError || reason == CallEndReason::unreachable ||
+                              reason == CallEndReason::noNetwork ||
                               (reason == CallEndReason::noAnswer && !state_.rang);
         if (tryAgain) {
             disarm();

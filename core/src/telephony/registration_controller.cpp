@@ -110,10 +110,23 @@ void RegistrationController::onOutcome(const RegistrationOutcome& outcome) {
 }
 
 void RegistrationController::networkChanged() {
-    if (state_ != RegistrationState::failed || retryTimer_ == 0) {
+    retryNow("the network moved; trying again now");
+}
+
+void RegistrationController::switchAnswers() {
+    retryNow("the switch answers again; trying again now");
+}
+
+void RegistrationController::retryNow(std::string_view why) {
+    // News of the network does nothing for a switch that refused or said it is unavailable.
+    const RegistrationErrorCategory failure = lastError_.category;
+    const bool theNetworks = failure == RegistrationErrorCategory::noNetwork ||
+                             failure == RegistrationErrorCategory::registrarUnreachable ||
+                             failure == RegistrationErrorCategory::domainNotResolved;
+    if (state_ != RegistrationState::failed || retryTimer_ == 0 || !theNetworks) {
         return;
     }
-    logLine(LogLevel::info, account_.id, "the network moved; trying again now");
+    logLine(LogLevel::info, account_.id, why);
     cancelRetry();
     attempts_ = 0;
     beginRegistration();

@@ -724,6 +724,7 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, CallEndingTest,
     ::testing::Values(DisconnectRow{0, false, false, LocalFailure::none, CallEndReason::unreachable},
                       DisconnectRow{0, false, false, LocalFailure::audioDevice, CallEndReason::noAudioDevice},
+                      DisconnectRow{0, false, false, LocalFailure::noNetwork, CallEndReason::noNetwork},
                       DisconnectRow{486, false, false, LocalFailure::none, CallEndReason::busy},
                       DisconnectRow{600, false, false, LocalFailure::none, CallEndReason::busy},
                       DisconnectRow{603, false, false, LocalFailure::none, CallEndReason::declined},

@@ -94,6 +94,7 @@ TEST_F(CallHistoryTest, OutcomeOfEveryEndingInBothDirections) {
         {R::mediaMismatch, O::failed, O::failed},
         {R::serverError, O::failed, O::failed},
         {R::unreachable, O::failed, O::failed},
+        {R::noNetwork, O::failed, O::failed},
         {R::noAudioDevice, O::failed, O::failed},
         {R::failed, O::failed, O::failed},
         {static_cast<R>(99), O::failed, O::failed},

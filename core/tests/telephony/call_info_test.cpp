@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, ClassifyCallEndTest,
     ::testing::Values(EndRow{486, true, true, LocalFailure::audioDevice, CallEndReason::noAudioDevice},
                       EndRow{0, false, false, LocalFailure::audioDevice, CallEndReason::noAudioDevice},
+                      EndRow{0, false, false, LocalFailure::noNetwork, CallEndReason::noNetwork},
                       EndRow{486, true, true, kNone, CallEndReason::localHangup},
                       EndRow{603, true, false, kNone, CallEndReason::localHangup},
                       EndRow{486, false, true, kNone, CallEndReason::pickedUpElsewhere},
@@ -185,13 +186,14 @@ TEST(CallInfoTest, EnumerationTextsAreFixed) {
         "unreachable",
         "no-audio-device",
         "failed",
+        "no-network",
     };
     for (std::size_t i = 0; i < reasons.size(); ++i) {
         const auto reason = static_cast<CallEndReason>(i);
         EXPECT_EQ(toString(reason), reasons[i]);
         EXPECT_EQ(parseCallEndReason(reasons[i]), reason);
     }
-    EXPECT_EQ(toString(static_cast<CallEndReason>(21)), "unknown");
+    EXPECT_EQ(toString(static_cast<CallEndReason>(22)), "unknown");
     EXPECT_EQ(toString(static_cast<CallEndReason>(-1)), "unknown");
     EXPECT_EQ(parseCallEndReason("Busy"), std::nullopt);
     EXPECT_EQ(parseCallEndReason("busy "), std::nullopt);

@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndingRow{"CancelledHere", ended(kOut, CallEndReason::localHangup, false), false, false},
         EndingRow{"CancelledByStatus", ended(kOut, CallEndReason::cancelled, false), false, false},
         EndingRow{"NoAudioDevice", ended(kOut, CallEndReason::noAudioDevice, false), true, false},
+        EndingRow{"NoNetwork", ended(kOut, CallEndReason::noNetwork, false), true, false},
         EndingRow{"RemoteHangupUnanswered", ended(kOut, CallEndReason::remoteHangup, false), true, false},
         EndingRow{"PickedUpElsewhere", ended(kOut, CallEndReason::pickedUpElsewhere, false), false, false},
         EndingRow{"IncomingUnansweredBusy", ended(kIn, CallEndReason::busy, false), false, false},

@@ -295,6 +295,21 @@ TEST_F(EngineTest, TheNetworksNewsBringsEveryWaitingRetryForward) {
     EXPECT_EQ(engine_->registrationState("b"), RegistrationState::registering);
 }
 
+// A switch answering again concerns its own line only.
+TEST_F(EngineTest, TheSwitchAnsweringAgainBringsItsOwnLinesRetryForward) {
+    for (const char* id : {"b", "c"}) {
+        ASSERT_EQ(engine_->addAccount(accountWith(id)), ConfigProblem::none);
+        engine_->startRegistration(id);
+        backend_.report(id, ScriptedSipBackend::transportFailed(TransportFailure::timedOut, "no answer"));
+        ASSERT_TRUE(engine_->retryPending(id));
+    }
+    const std::size_t from = backend_.requests.size();
+    backend_.observer()->onSwitchAnswers("c");
+    backend_.observer()->onSwitchAnswers("unknown");
+    EXPECT_EQ(requestsSince(from), (std::vector<std::pair<Kind, std::string>>{{Kind::registration, "c"}}));
+    EXPECT_EQ(engine_->registrationState("b"), RegistrationState::failed);
+}
+
 TEST_F(EngineTest, SelfRefreshReachesHeldAndLaterAccounts) {
     engine_->setSelfRefresh(true);
     addAndRegister("a");

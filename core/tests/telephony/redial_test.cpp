@@ -114,11 +114,11 @@ TEST(RedialTexts, OutcomeTextsAndWhichEndingsAreWorthAnotherTry) {
     EXPECT_EQ(toString(RedialOutcome::gaveUp), "gave-up");
     EXPECT_EQ(toString(static_cast<RedialOutcome>(4)), "unknown");
 
-    for (std::int32_t value = 0; value <= 21; ++value) {
+    for (std::int32_t value = 0; value <= 22; ++value) {
         const auto reason = static_cast<CallEndReason>(value);
         const bool expected = reason == CallEndReason::busy || reason == CallEndReason::noAnswer ||
                               reason == CallEndReason::unavailable || reason == CallEndReason::serverError ||
-                              reason == CallEndReason::unreachable;
+                              reason == CallEndReason::unreachable || reason == CallEndReason::noNetwork;
         EXPECT_EQ(RedialController::worthRedialling(reason), expected) << toString(reason);
     }
 }

@@ -297,6 +297,44 @@ TEST_F(RegistrationControllerTest, TheNetworksReturnBringsAWaitingRetryForward) 
     EXPECT_EQ(backend_.count(Kind::registration), 6u);
 }
 
+// A switch that answered no REGISTER and answers again (a probe of it did) has its line tried at
+// once, however far its back-off had grown; news of the network or of the switch leaves a line the
+// switch refused or turned away to its back-off.
+TEST_F(RegistrationControllerTest, TheSwitchAnsweringAgainBringsTheRetryForwardButNotForARefusal) {
+    RegistrationController& controller = make();
+    controller.start();
+    for (int failure = 0; failure < 6; ++failure) {
+        controller.onOutcome(ScriptedSipBackend::transportFailed(TransportFailure::timedOut, "no answer"));
+        scheduler_.advanceMs(retryDelay());
+    }
+    controller.onOutcome(ScriptedSipBackend::transportFailed(TransportFailure::timedOut, "no answer"));
+    ASSERT_EQ(retryDelay(), 128000);
+    ASSERT_EQ(backend_.count(Kind::registration), 7u);
+
+    controller.switchAnswers();
+    EXPECT_EQ(controller.state(), RegistrationState::registering);
+    EXPECT_EQ(backend_.count(Kind::registration), 8u);
+    EXPECT_EQ(lines()[lines().size() - 2], "the switch answers again; trying again now");
+    controller.onOutcome(ScriptedSipBackend::transportFailed(TransportFailure::timedOut, "no answer"));
+    EXPECT_EQ(retryDelay(), 2000);
+    controller.onOutcome(ScriptedSipBackend::accepted());
+    controller.switchAnswers();
+    EXPECT_EQ(controller.state(), RegistrationState::registered);
+    EXPECT_EQ(backend_.count(Kind::registration), 8u);
+
+    RegistrationController& unavailable = make();
+    unavailable.start();
+    unavailable.onOutcome(ScriptedSipBackend::answered(503, "Service Unavailable"));
+    unavailable.onOutcome(ScriptedSipBackend::answered(503, "Service Unavailable"));
+    ASSERT_TRUE(unavailable.retryPending());
+    const std::int64_t waiting = retryDelay();
+    unavailable.switchAnswers();
+    unavailable.networkChanged();
+    EXPECT_EQ(unavailable.state(), RegistrationState::failed);
+    EXPECT_EQ(retryDelay(), waiting);
+    EXPECT_EQ(backend_.count(Kind::registration), 9u);
+}
+
 TEST_F(RegistrationControllerTest, SilenceTimesOutAndTheRetryKeepsTheFloor) {
     draws_ = {0.0};
     RegistrationController& controller = make();

@@ -48,7 +48,7 @@ bool SipBackend::Impl::refuseUnusableOffer(const Line& line, const struct sip_ms
     }
     core::Logger::instance().log(core::LogLevel::warning, component,
                                  "an invitation was refused with 488: " + why, {{"line", line.accountId}});
-    if (const int err = sip_treply(nullptr, sip, message, 488, "Not Acceptable Here"); err != 0) {
+    if (const int err = sip_treply(nullptr, sipFor(message), message, 488, "Not Acceptable Here"); err != 0) {
         core::Logger::instance().log(core::LogLevel::warning, component,
                                      "could not refuse it: " + describeError(err), {{"line", line.accountId}});
     }

@@ -52,6 +52,27 @@ struct sip_keepalive;
 
 namespace tovalin::sip {
 
+// A SIP stack of its own on another address of this machine, for the lines whose switch is reached
+// from there (an office switch over a VPN beside a provider over the default route): libre sends
+// every request from the first transport of its kind, and announces that transport's address in
+// Via and Contact, so one stack cannot speak from two addresses. Its listeners take the main
+// stack's port where it is free there. Stack thread only; the backend keeps it while a line, a call,
+// a watch or a request on the wire uses it.
+struct SideStack {
+    SipBackend::Impl* impl = nullptr;
+    std::string address;
+    struct sa listenAddress {};
+    struct ::sip* sip = nullptr;
+    struct ::sip_lsnr* switchModule = nullptr;
+    struct ::sip_lsnr* offerGuard = nullptr;
+    struct ::sipsess_sock* sessions = nullptr;
+    struct ::sipevent_sock* eventSocket = nullptr;
+    std::unique_ptr<ConnectionCaps> connectionCaps;
+
+    // Closes the listeners and ends what the stack still has on the wire.
+    ~SideStack();
+};
+
 // One line (account) in the stack. Lives on the stack thread only.
 struct Line {
     SipBackend::Impl* impl = nullptr;
@@ -87,6 +108,15 @@ struct Line {
     // have left, removed (expires 0) with the next REGISTER.
     std::string contactBound;
     std::string staleContact;
+    // The stack it speaks through: a side stack on the address its switch is reached from, or the
+    // main one (null); and how often that address moved, which a REGISTER on the wire remembers.
+    SideStack* side = nullptr;
+    std::uint64_t moves = 0;
+    // Its last REGISTER had no answer (none came, no connection opened): the switch is probed, one
+    // OPTIONS at a time while no REGISTER is on the wire, until something answers.
+    bool probing = false;
+    std::uint64_t probeSerial = 0;
+    struct tmr probeBy {};
 
     ~Line();
     // The lifetime a REGISTER of this line asks for, in seconds.
@@ -132,6 +162,7 @@ struct Call {
     std::string sipCallId;
     bool placedHere = false;
     bool endedHere = false;
+    SideStack* side = nullptr;  // the stack its dialog lives on; null for the main one
     bool stranded = false;  // ended because its connection went away; its end is published already
     bool muted = false;
     bool remoteHeld = false;
@@ -199,6 +230,11 @@ struct Ticket {
     std::string routeText;
     struct uri route {};
     bool routed = false;
+    // How often the line's address had moved when it was sent: libre sends a request again from
+    // the listeners it has then, but with the bytes it first sent, the Contact of the address left.
+    std::uint64_t lineMoves = 0;
+    // The stack it went out through, kept open until it is answered; null for the main one.
+    const SideStack* side = nullptr;
 };
 
 // One watched line: its dialog-event subscription and the dialogs heard on it. Stack thread only.
@@ -207,6 +243,7 @@ struct SipBackend::WatchedLine {
     std::string watchId;
     core::WatchedLine dialogs;
     struct ::sipsub* subscription = nullptr;
+    SideStack* side = nullptr;
 
     // Ends the subscription: libre sends the unsubscribe and never calls this line again.
     ~WatchedLine();
@@ -309,7 +346,7 @@ struct SipBackend::Impl {
     std::string callWithSipCallId(const std::string& sipCallId);
     // Tells the core the call ended (unless `publish` is false or it was stranded) and removes it.
     void endCall(Call& call, core::CallProgress progress, bool publish = true);
-    AudioStream::Opened openStream();
+    AudioStream::Opened openStream(const std::string& address);
     bool startMedia(Call& call);
     void connectGroup();
     void connectAudio(Call& call);
@@ -348,7 +385,7 @@ struct SipBackend::Impl {
 
     // Hold, DTMF and mute (sip_hold.cpp), stack thread unless said otherwise.
     struct ::sip_lsnr* offerGuard = nullptr;
-    int guardCrossingOffers();
+    int guardCrossingOffers(struct ::sip* instance, struct ::sip_lsnr** guard);
     bool refuseCrossingOffer(const struct sip_msg* message);
     void applyHold(Call& call, bool hold);
     void retryHold(const std::string& callId, std::chrono::milliseconds delay);  // any thread
@@ -379,6 +416,32 @@ struct SipBackend::Impl {
     struct sa listenAddress {};
     int openListeners(std::uint16_t udpPort);
     int openSecureListener();
+    // A stack's UDP and TCP listeners on the address, at the port asked for when free (0: any), and
+    // TLS on any port when the stack has TLS; the UDP port bound.
+    int openListenersOn(struct ::sip* instance, const struct sa& address, std::uint16_t udpPort, std::uint16_t& bound,
+                        bool& tcpOpen);
+
+    // Side stacks (sip_backend.cpp), stack thread: by their address, each on its own address.
+    std::map<std::string, std::unique_ptr<SideStack>> sideStacks;
+    // The side stack on the address, made when there is none yet; null when it cannot be made.
+    SideStack* sideStackAt(const std::string& address);
+    // Closes each side stack no line, call, watch or request on the wire uses any more.
+    void closeUnusedSideStacks();
+    // What a line, call or watch speaks through: the side stack's, or the main stack's for null.
+    struct ::sip* sipOf(const SideStack* side) const { return side != nullptr ? side->sip : sip; }
+    struct ::sipsess_sock* sessionsOf(const SideStack* side) const {
+        return side != nullptr ? side->sessions : sessions;
+    }
+    struct ::sipevent_sock* eventsOf(const SideStack* side) const {
+        return side != nullptr ? side->eventSocket : eventSocket;
+    }
+    std::string mediaAddressOf(const SideStack* side) const {
+        return side != nullptr ? side->address : mediaAddress;
+    }
+    // The side stack a message came in on, by the address it came to; null for the main one.
+    SideStack* sideOf(const struct ::sip_msg* message) const;
+    // The stack that answers the message: the one it came in on.
+    struct ::sip* sipFor(const struct ::sip_msg* message) const { return sipOf(sideOf(message)); }
     // Stopping: lines unregister and calls end while the stack still runs; `done` is called once
     // every request sent meanwhile has its final answer, or after a bounded wait (stack thread).
     bool trackingAnswers = false;
@@ -437,9 +500,19 @@ struct SipBackend::Impl {
     void learnSwitchHosts(Line& line, bool thenRegister);
     void onSwitchAddresses(const std::string& accountId, std::uint64_t serial, bool thenRegister,
                            const AddressLookup::Answer& answer);
+    // A request of the line's to its registrar, with its route and what a TLS connection must prove.
+    std::unique_ptr<Ticket> ticketFor(const Line& line, std::uint32_t expires);
     void sendRegister(Line& line, std::uint32_t expires);
     void onRegisterAnswer(Ticket& ticket, int err, const struct ::sip_msg* message);
     void failLine(Line& line, core::RegistrationOutcome outcome);
+    // Probes the switch of a line that had no answer, when nothing of the line's is on the wire.
+    void probeSwitch(Line& line);
+    void onProbeAnswer(Ticket& ticket, int err, const struct ::sip_msg* message);
+    void stopProbing(Line& line);
+    // Every line registered or registering toward a switch no route leads to now fails as no-network.
+    void failLinesWithoutRoute();
+    // Puts the line on the stack of the address its switch is reached from now; whether it moved.
+    bool placeLine(Line& line);
     // Keep-alives and the route (sip_lines.cpp), stack thread: one timer for every line.
     std::uint64_t linesMade = 0;
     struct tmr lineCare {};
@@ -453,12 +526,16 @@ struct SipBackend::Impl {
     std::string routeSource();
     // Whether no route leads toward the line's switch (by its address, else by any default route).
     bool noRouteToward(const Line& line) const;
+    // The same for a call's next hop: the line's outbound proxy, else the host it is placed to.
+    bool noRouteForCall(const Line& line, const std::string& requestUri) const;
     // The kernel's news of routes and addresses, while the address follows the route: what the
     // routes looked like at the last look, and the look itself.
     RouteWatch routeWatch;
     std::string routesSeen;
     std::string routesNow();
-    void onRouteNews();
+    // `heard`: the kernel told of links, addresses or routes; otherwise a look of the stack's own,
+    // which tells the core only what changed.
+    void onRouteNews(bool heard);
     // Every registered line but the one given sends a REGISTER again, through the listeners now open.
     void registerAgain(const Line* except);
     // The listeners again, closed with every connection and opened on the address (or where they were).

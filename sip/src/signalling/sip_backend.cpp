@@ -1,5 +1,6 @@
 #include "tovalin/sip/sip_backend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <future>
@@ -122,7 +123,7 @@ int SipBackend::Impl::bringUp() {
     }
     switchTarget.store(this);
     // Before the sessions, so an offer crossing this side's own re-INVITE is refused first.
-    err = guardCrossingOffers();
+    err = guardCrossingOffers(sip, &offerGuard);
     if (err != 0) {
         return err;
     }
@@ -175,7 +176,7 @@ int SipBackend::Impl::bringUp() {
     followClock();
     armLineCare();
     if (options.followRoute) {
-        if (const int watchErr = routeWatch.open([this] { onRouteNews(); }); watchErr != 0) {
+        if (const int watchErr = routeWatch.open([this] { onRouteNews(true); }); watchErr != 0) {
             log(core::LogLevel::warning, "the kernel's news of routes cannot be heard (" +
                                              describeError(watchErr) +
                                              "); the route is looked at with each keep-alive only");
@@ -191,31 +192,41 @@ int SipBackend::Impl::bringUp() {
 }
 
 int SipBackend::Impl::openListeners(std::uint16_t udpPort) {
-    struct sa udp = listenAddress;
-    sa_set_port(&udp, udpPort);
-    int err = sip_transp_add(sip, SIP_TRANSP_UDP, &udp);
-    if (err != 0) {
-        return err;
+    std::uint16_t bound = 0;
+    const int err = openListenersOn(sip, listenAddress, udpPort, bound, tcpMade);
+    if (err == 0) {
+        port = bound;
+        if (tcpMade) {
+            capConnectionsOn(SIP_TRANSP_TCP);
+        }
     }
-    struct sa bound;
-    err = sip_transp_laddr(sip, &bound, SIP_TRANSP_UDP, nullptr);
-    if (err != 0) {
-        return err;
-    }
-    port = sa_port(&bound);
+    return err;
+}
 
-    struct sa tcp = bound;
-    if (const int tcpErr = sip_transp_add(sip, SIP_TRANSP_TCP, &tcp); tcpErr != 0) {
-        log(core::LogLevel::warning, "could not bind TCP to the same port as UDP (" + std::to_string(sa_port(&bound)) +
-                                         "): " + describeError(tcpErr) + "; taking any free port instead");
-        tcp = listenAddress;
-        sa_set_port(&tcp, 0);
-        tcpMade = sip_transp_add(sip, SIP_TRANSP_TCP, &tcp) == 0;
-    } else {
-        tcpMade = true;
+int SipBackend::Impl::openListenersOn(struct ::sip* instance, const struct sa& address, std::uint16_t udpPort,
+                                      std::uint16_t& bound, bool& tcpOpen) {
+    struct sa udp = address;
+    sa_set_port(&udp, udpPort);
+    int err = sip_transp_add(instance, SIP_TRANSP_UDP, &udp);
+    if (err != 0) {
+        return err;
     }
-    if (tcpMade) {
-        capConnectionsOn(SIP_TRANSP_TCP);
+    struct sa local;
+    err = sip_transp_laddr(instance, &local, SIP_TRANSP_UDP, nullptr);
+    if (err != 0) {
+        return err;
+    }
+    bound = sa_port(&local);
+
+    struct sa tcp = local;
+    if (const int tcpErr = sip_transp_add(instance, SIP_TRANSP_TCP, &tcp); tcpErr != 0) {
+        log(core::LogLevel::warning, "could not bind TCP to the same port as UDP (" + std::to_string(bound) +
+                                         "): " + describeError(tcpErr) + "; taking any free port instead");
+        tcp = address;
+        sa_set_port(&tcp, 0);
+        tcpOpen = sip_transp_add(instance, SIP_TRANSP_TCP, &tcp) == 0;
+    } else {
+        tcpOpen = true;
     }
     return 0;
 }
@@ -228,6 +239,114 @@ int SipBackend::Impl::openSecureListener() {
         capConnectionsOn(SIP_TRANSP_TLS);
     }
     return err;
+}
+
+SideStack::~SideStack() {
+    // Their copies of the listeners go first, or the ports would stay taken.
+    connectionCaps.reset();
+    eventSocket = static_cast<struct ::sipevent_sock*>(mem_deref(eventSocket));
+    sessions = static_cast<struct ::sipsess_sock*>(mem_deref(sessions));
+    offerGuard = static_cast<struct ::sip_lsnr*>(mem_deref(offerGuard));
+    switchModule = static_cast<struct ::sip_lsnr*>(mem_deref(switchModule));
+    if (sip != nullptr) {
+        sip_close(sip, true);
+        sip = static_cast<struct ::sip*>(mem_deref(sip));
+    }
+}
+
+SideStack* SipBackend::Impl::sideStackAt(const std::string& address) {
+    if (const auto found = sideStacks.find(address); found != sideStacks.end()) {
+        return found->second.get();
+    }
+    auto side = std::make_unique<SideStack>();
+    side->impl = this;
+    side->address = address;
+    const std::string software(core::userAgent());
+    int err = sa_set_str(&side->listenAddress, address.c_str(), 0);
+    if (err == 0) {
+        err = sip_alloc(&side->sip, dns, 32, 32, 32, software.c_str(), nullptr, this);
+    }
+    if (err == 0) {
+        sip_set_trace_handler(side->sip, &onTraceHook);
+        // As on the main stack: the switch's requests, then crossing offers, then sessions.
+        err = sip_listen(&side->switchModule, side->sip, true, &onRequestHook, this);
+    }
+    if (err == 0) {
+        err = guardCrossingOffers(side->sip, &side->offerGuard);
+    }
+    if (err == 0) {
+        err = sipsess_listen(&side->sessions, side->sip, 32, &onInvite, this);
+    }
+    if (err == 0) {
+        err = sipevent_listen(&side->eventSocket, side->sip, 32, 32, nullptr, nullptr);
+    }
+    std::uint16_t bound = 0;
+    bool tcpOpen = false;
+    if (err == 0) {
+        // The main stack's port where it is free on this address, so a line's Contact keeps its port.
+        err = openListenersOn(side->sip, side->listenAddress, port.load(), bound, tcpOpen);
+        if (err != 0) {
+            err = openListenersOn(side->sip, side->listenAddress, 0, bound, tcpOpen);
+        }
+    }
+    if (err == 0 && tls != nullptr) {
+        struct sa secure = side->listenAddress;
+        sa_set_port(&secure, 0);
+        if (const int tlsErr = sip_transp_add(side->sip, SIP_TRANSP_TLS, &secure, tls); tlsErr != 0) {
+            log(core::LogLevel::warning, "no TLS listener on " + address + ": " + describeError(tlsErr));
+        }
+    }
+    if (err != 0) {
+        log(core::LogLevel::warning, "could not listen on " + address + " (" + describeError(err) +
+                                         "); its lines speak from the main address meanwhile");
+        return nullptr;
+    }
+    side->connectionCaps = std::make_unique<ConnectionCaps>(
+        ConnectionLimits{},
+        [this](const std::string& peer, ConnectionCap cap) { closedIdleConnection(peer, cap); });
+    for (const enum sip_transp transport : {SIP_TRANSP_TCP, SIP_TRANSP_TLS}) {
+        struct sa local;
+        if ((transport == SIP_TRANSP_TCP ? tcpOpen : tls != nullptr) &&
+            sip_transp_laddr(side->sip, &local, transport, nullptr) == 0) {
+            (void)side->connectionCaps->watch(local);
+        }
+    }
+    core::Logger::instance().log(core::LogLevel::info, component,
+                                 "listening on " + address + " too, for the lines whose switch is reached from there",
+                                 {{"port", std::to_string(bound)}});
+    return sideStacks.emplace(address, std::move(side)).first->second.get();
+}
+
+void SipBackend::Impl::closeUnusedSideStacks() {
+    for (auto side = sideStacks.begin(); side != sideStacks.end();) {
+        const SideStack* which = side->second.get();
+        const auto usedBy = [which](const auto& each) { return each.second->side == which; };
+        const bool used =
+            std::any_of(lines.begin(), lines.end(), usedBy) || std::any_of(calls.begin(), calls.end(), usedBy) ||
+            std::any_of(watchedLines.begin(), watchedLines.end(), usedBy) ||
+            std::any_of(tickets.begin(), tickets.end(), usedBy) ||
+            std::any_of(leavingLines.begin(), leavingLines.end(),
+                        [which](const std::unique_ptr<Line>& line) { return line->side == which; });
+        if (used) {
+            ++side;
+            continue;
+        }
+        core::Logger::instance().log(core::LogLevel::info, component,
+                                     "no line speaks from " + side->first + " any more; its listeners close");
+        side = sideStacks.erase(side);
+    }
+}
+
+SideStack* SipBackend::Impl::sideOf(const struct ::sip_msg* message) const {
+    if (message == nullptr) {
+        return nullptr;
+    }
+    for (const auto& [address, side] : sideStacks) {
+        if (sa_cmp(&message->dst, &side->listenAddress, SA_ADDR)) {
+            return side.get();
+        }
+    }
+    return nullptr;
 }
 
 void SipBackend::Impl::beginLeaving(std::function<void()> done) {
@@ -294,6 +413,7 @@ void SipBackend::Impl::tearDown() {
     dialogTransports.clear();
     marooned.clear();
     maroonedOrder.clear();
+    sideStacks.clear();
     // Before the listeners close with the stack, or the copies would keep their ports.
     connectionCaps.reset();
     switchModule = static_cast<struct ::sip_lsnr*>(mem_deref(switchModule));

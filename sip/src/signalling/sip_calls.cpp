@@ -424,8 +424,8 @@ void SipBackend::Impl::endCall(Call& call, core::CallProgress progress, bool pub
     });
 }
 
-AudioStream::Opened SipBackend::Impl::openStream() {
-    AudioStream::Opened opened = AudioStream::open(mediaAddress, kRtpMinPort, kRtpMaxPort);
+AudioStream::Opened SipBackend::Impl::openStream(const std::string& address) {
+    AudioStream::Opened opened = AudioStream::open(address, kRtpMinPort, kRtpMaxPort);
     if (opened.stream) {
         // Its packets and the bridge's ticks come to share one wake-up.
         opened.stream->setArrivalHook([this] { clock.arrived(); });
@@ -497,7 +497,7 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
         pendingSeances.erase(pending);
     }
     const auto found = lines.find(accountId);
-    if (found == lines.end() || sip == nullptr || sessions == nullptr) {
+    if (found == lines.end() || sip == nullptr || sessionsOf(found->second->side) == nullptr) {
         noteCall(core::LogLevel::warning, callId, accountId, "cannot place it: this line is not registered");
         publishCallProgress({callId, core::CallStage::disconnected, 0, "no registered account", false,
                              core::LocalFailure::none, false});
@@ -516,6 +516,15 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
         return;
     }
     const std::string requestUri = requestUriOf(*reading.address);
+    if (noRouteForCall(line, requestUri)) {
+        // Nothing could leave: the call says so, and not that the far end could not be reached.
+        noteCall(core::LogLevel::warning, callId, accountId,
+                 "cannot place it: no route leads from this machine to " + requestUri);
+        publishCallProgress({callId, core::CallStage::disconnected, 0,
+                             "this machine has no network to reach the switch by", false,
+                             core::LocalFailure::noNetwork, false});
+        return;
+    }
     noteCall(core::LogLevel::info, callId, accountId, "placing a call to " + requestUri);
     auto call = std::make_unique<Call>();
     call->impl = this;
@@ -523,17 +532,18 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
     call->callId = callId;
     call->seanceId = seance;
     call->placedHere = true;
+    call->side = line.side;
 
     int err = deviceWorks ? 0 : kSoundDeviceFailed;
     std::string offer;
     if (err == 0) {
-        AudioStream::Opened opened = openStream();
+        AudioStream::Opened opened = openStream(mediaAddressOf(call->side));
         err = opened.error;
         call->stream = std::move(opened.stream);
     }
     if (err == 0) {
-        AudioSdp::Made made =
-            AudioSdp::create(mediaAddress, call->stream->localPort(), codecs.offered(), line.srtp);
+        AudioSdp::Made made = AudioSdp::create(mediaAddressOf(call->side), call->stream->localPort(),
+                                               codecs.offered(), line.srtp);
         err = made.error;
         call->sdp = std::move(made.sdp);
     }
@@ -558,7 +568,8 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
         const std::string name = core::quotedPairs(line.config.displayName);
         const std::string contact = core::contactUser(line.config);
         err = sipsess_connect(
-            &call->session, sessions, requestUri.c_str(), name.empty() ? nullptr : name.c_str(), from.c_str(),
+            &call->session, sessionsOf(call->side), requestUri.c_str(), name.empty() ? nullptr : name.c_str(),
+            from.c_str(),
             contact.c_str(), proxy.empty() ? nullptr : route, proxy.empty() ? 0 : 1, "application/sdp",
             description, &onAuth, call.get(), false, &onOffer, &onAnswer, &onProgress, &onEstablished,
             nullptr, &onReferInCall, &onClosed, call.get(), "%s", headers.c_str());
@@ -589,7 +600,7 @@ void SipBackend::Impl::answerOnStack(const std::string& callId, bool deviceWorks
     int err = deviceWorks ? 0 : kSoundDeviceFailed;
     std::string answer;
     if (err == 0 && !call->stream) {
-        AudioStream::Opened opened = openStream();
+        AudioStream::Opened opened = openStream(mediaAddressOf(call->side));
         err = opened.error;
         if (err == 0) {
             call->stream = std::move(opened.stream);
@@ -598,7 +609,8 @@ void SipBackend::Impl::answerOnStack(const std::string& callId, bool deviceWorks
         }
         if (err == 0) {
             AudioSdp::Made made =
-                AudioSdp::create(mediaAddress, call->stream->localPort(), codecs.offered(), srtpOfLine(call->accountId));
+                AudioSdp::create(mediaAddressOf(call->side), call->stream->localPort(), codecs.offered(),
+                                 srtpOfLine(call->accountId));
             err = made.error;
             call->sdp = std::move(made.sdp);
         }
@@ -769,7 +781,7 @@ void SipBackend::Impl::refuseInvitation(const Line& line, const struct sip_msg* 
                  "busy to an invitation from " + incoming.caller + ": " + why);
         armRefusalTimer();
     }
-    if (const int err = sip_treply(nullptr, sip, message, 486, "Busy Here"); err != 0) {
+    if (const int err = sip_treply(nullptr, sipFor(message), message, 486, "Busy Here"); err != 0) {
         noteCall(core::LogLevel::warning, incoming.callId, line.accountId,
                  "could not say it is busy: " + describeError(err));
     }
@@ -803,7 +815,7 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
     Line* line = lineForRequest(message);
     if (line == nullptr) {
         // No line to ring on: the far end hears it is not available.
-        sip_treply(nullptr, sip, message, 480, "Temporarily Unavailable");
+        sip_treply(nullptr, sipFor(message), message, 480, "Temporarily Unavailable");
         return;
     }
     if (refuseUnusableOffer(*line, message)) {
@@ -880,7 +892,7 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
         noteCall(core::LogLevel::warning, callId, line->accountId, "could not say it is ringing: " + describeError(err));
         if (call->session == nullptr) {
             // Without a session there is nothing to answer later: the far end is told so.
-            sip_treply(nullptr, sip, message, 500, "Server Internal Error");
+            sip_treply(nullptr, sipFor(message), message, 500, "Server Internal Error");
             incoming.refusedAs = core::CallEndReason::failed;
             publishIncomingCall(incoming);
             return;
@@ -897,7 +909,9 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
 }
 
 int SipBackend::Impl::acceptInvitation(Call& call, const Line& line, const struct sip_msg* message) {
-    return sipsess_accept(&call.session, sessions, message, 180, "Ringing",
+    // The session lives on the stack the invitation came in on: its dialog's requests come there.
+    call.side = sideOf(message);
+    return sipsess_accept(&call.session, sessionsOf(call.side), message, 180, "Ringing",
                           core::contactUser(line.config).c_str(), "application/sdp", nullptr, &onAuth, &call,
                           false, &onOffer, &onAnswer, &onEstablished, nullptr, &onReferInCall, &onClosed,
                           &call, "");

@@ -84,7 +84,7 @@ void SipBackend::Impl::watchConnectionOf(const struct ::sip_msg* message) {
     watch->connection = message->sock;
     watch->kind = sip_transp_name(message->tp);
     watch->remote = addressText(&message->src);
-    if (sip_keepalive_start(&watch->keepalive, sip, message, kNeverPing, &onConnectionClosed, watch.get()) != 0) {
+    if (sip_keepalive_start(&watch->keepalive, sipFor(message), message, kNeverPing, &onConnectionClosed, watch.get()) != 0) {
         connectionWatches.erase(message->sock);
     }
 }

@@ -63,8 +63,8 @@ std::chrono::milliseconds retryDelay(const Call& call) {
 
 }  // namespace
 
-int SipBackend::Impl::guardCrossingOffers() {
-    return sip_listen(&offerGuard, sip, true, &onInDialogRequest, this);
+int SipBackend::Impl::guardCrossingOffers(struct ::sip* instance, struct ::sip_lsnr** guard) {
+    return sip_listen(guard, instance, true, &onInDialogRequest, this);
 }
 
 bool SipBackend::Impl::refuseCrossingOffer(const struct sip_msg* message) {
@@ -76,7 +76,7 @@ bool SipBackend::Impl::refuseCrossingOffer(const struct sip_msg* message) {
     for (const auto& [id, call] : calls) {
         if (call->reinvite != nullptr && call->session != nullptr &&
             sip_dialog_cmp(sipsess_dialog(call->session), message)) {
-            (void)sip_treply(nullptr, sip, message, 491, "Request Pending");
+            (void)sip_treply(nullptr, sipFor(message), message, 491, "Request Pending");
             return true;
         }
     }
@@ -117,8 +117,8 @@ void SipBackend::Impl::applyHold(Call& call, bool hold) {
         err = sip_auth_alloc(&call.reinviteAuth, &callCredentials, &call, false);
     }
     if (err == 0) {
-        err = sip_drequestf(&call.reinvite, sip, true, "INVITE", dialog, 0, call.reinviteAuth, &addContact,
-                            &onReinviteResponse, &call,
+        err = sip_drequestf(&call.reinvite, sipOf(call.side), true, "INVITE", dialog, 0, call.reinviteAuth,
+                            &addContact, &onReinviteResponse, &call,
                             "Content-Type: application/sdp\r\nContent-Length: %zu\r\n\r\n%s", offer.size(),
                             offer.c_str());
     }
@@ -144,8 +144,8 @@ void SipBackend::Impl::onReinviteAnswer(Call& call, int err, const struct sip_ms
         if (message->scode < 300) {
             struct sip_dialog* dialog = sipsess_dialog(call.session);
             (void)sip_dialog_update(dialog, message);
-            (void)sip_drequestf(&call.ack, sip, false, "ACK", dialog, message->cseq.num, call.reinviteAuth, nullptr,
-                                nullptr, nullptr, "Content-Length: 0\r\n\r\n");
+            (void)sip_drequestf(&call.ack, sipOf(call.side), false, "ACK", dialog, message->cseq.num,
+                                call.reinviteAuth, nullptr, nullptr, nullptr, "Content-Length: 0\r\n\r\n");
             if (call.sdp->takeAnswer(messageBody(message)) == 0) {
                 call.heldHere = call.holdOffered;
                 startMedia(call);

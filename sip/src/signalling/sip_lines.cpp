@@ -1,8 +1,9 @@
 // Accounts and registration: one REGISTER transaction per request of the core, which owns retrying
 // and refreshing. libre's sipreg is not used: it retries and refreshes by itself and, in 1.1.0,
 // cannot unregister with an answer. What the stack does by itself is here too: a 423's Min-Expires
-// is asked for again, registered UDP lines send keep-alives, and the listeners follow the route to
-// the first line's switch as the kernel tells of new routes and addresses.
+// is asked for again, registered UDP lines send keep-alives, the listeners follow the route to
+// the first line's switch as the kernel tells of new routes and addresses, and a line whose switch
+// is reached from another address speaks through a side stack there.
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -22,6 +23,9 @@ namespace {
 constexpr std::string_view component = "sip";
 // How long a line that goes waits for the answer to its unregistration.
 constexpr std::uint64_t kLeavingMs = 2000;
+// Between one probe of a silent switch that had no answer either and the next: each probe is a
+// transaction that retransmits for 32 s, so the switch's return is heard within a few seconds.
+constexpr std::uint64_t kProbeGapMs = 2000;
 
 std::string plText(const struct pl& text) {
     return text.p != nullptr ? std::string(text.p, text.l) : std::string();
@@ -55,20 +59,24 @@ int onAuthAsked(char** user, char** password, const char* realm, void* arg) {
     return err;
 }
 
-int onRegisterLeaving(enum sip_transp transport, const struct sa* source, const struct sa* destination,
-                      struct mbuf* message, void* arg) {
-    auto* ticket = static_cast<Ticket*>(arg);
-    SipBackend::Impl* impl = ticket->impl;
-    if (transport == SIP_TRANSP_TLS && ticket->tls && impl->tlsGuard) {
+void expectTheSwitch(Ticket& ticket, enum sip_transp transport) {
+    SipBackend::Impl* impl = ticket.impl;
+    if (transport == SIP_TRANSP_TLS && ticket.tls && impl->tlsGuard) {
         // The stack opens the connection, when it needs one, right after this returns; once this
         // send is over no connection awaits the expectation any more.
-        impl->tlsGuard->expectNext(ticket->tls);
+        impl->tlsGuard->expectNext(ticket.tls);
         impl->stack.post([impl] {
             if (impl->tlsGuard) {
                 impl->tlsGuard->expectNone();
             }
         });
     }
+}
+
+int onRegisterLeaving(enum sip_transp transport, const struct sa* source, const struct sa* destination,
+                      struct mbuf* message, void* arg) {
+    auto* ticket = static_cast<Ticket*>(arg);
+    expectTheSwitch(*ticket, transport);
     // The Contact names the address the request really leaves from.
     char* contact = nullptr;
     if (re_sdprintf(&contact, "sip:%s@%J%s", ticket->contactUser.c_str(), source,
@@ -157,10 +165,43 @@ void onRegisterAnswered(int err, const struct sip_msg* message, void* arg) {
     ticket->impl->onRegisterAnswer(*ticket, err, message);
 }
 
+int onProbeLeaving(enum sip_transp transport, const struct sa* source, const struct sa* destination,
+                   struct mbuf* message, void* arg) {
+    (void)source;
+    (void)destination;
+    (void)message;
+    expectTheSwitch(*static_cast<Ticket*>(arg), transport);
+    return 0;
+}
+
+void onProbeAnswered(int err, const struct sip_msg* message, void* arg) {
+    auto* ticket = static_cast<Ticket*>(arg);
+    ticket->impl->onProbeAnswer(*ticket, err, message);
+}
+
+// The registrar's URI, with the transport unless it is UDP.
+std::string registrarUri(const core::AccountConfig& config) {
+    std::string registrar = "sip:" + config.registrarHost() + ":" + std::to_string(config.registrarPort());
+    if (config.transport != core::SipTransport::udp) {
+        registrar += ";transport=" + std::string(core::toString(config.transport));
+    }
+    return registrar;
+}
+
+// Whether no route leads toward the host: by its address when it is one, else by any default route.
+bool noRouteTo(const std::string& host, std::uint16_t port) {
+    if (isAddressLiteral(host)) {
+        return localAddressToward(host, port).empty();
+    }
+    struct sa address;
+    return net_default_source_addr_get(AF_INET, &address) != 0;
+}
+
 }  // namespace
 
 Line::~Line() {
     tmr_cancel(&leaveBy);
+    tmr_cancel(&probeBy);
     lookup.reset();
     auth = static_cast<struct sip_auth*>(mem_deref(auth));
 }
@@ -212,6 +253,7 @@ void SipBackend::Impl::leave(std::unique_ptr<Line> line) {
     const auto onTheWire = tickets.find(line->serial);
     const bool mayBeBound = line->registered || (line->serial != 0 && line->lookup == nullptr &&
                                                  onTheWire != tickets.end() && onTheWire->second->expires != 0);
+    stopProbing(*line);
     if (!mayBeBound || sip == nullptr) {
         return;
     }
@@ -330,22 +372,8 @@ void SipBackend::Impl::onSwitchAddresses(const std::string& accountId, std::uint
     }
 }
 
-void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
-    if (expires != 0 && followTheRoute()) {
-        registerAgain(&line);
-    }
-    if (expires != 0 && noRouteToward(line)) {
-        // Nothing could leave toward the switch: the line says so, and not that the switch is wrong.
-        failLine(line, noNetwork());
-        return;
-    }
+std::unique_ptr<Ticket> SipBackend::Impl::ticketFor(const Line& line, std::uint32_t expires) {
     const core::AccountConfig& config = line.config;
-    std::string registrar = "sip:" + config.registrarHost() + ":" + std::to_string(config.registrarPort());
-    if (config.transport != core::SipTransport::udp) {
-        registrar += ";transport=" + std::string(core::toString(config.transport));
-    }
-    const std::string addressOfRecord = config.sipUri();
-
     auto ticket = std::make_unique<Ticket>();
     ticket->impl = this;
     ticket->accountId = line.accountId;
@@ -354,15 +382,13 @@ void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
     ticket->contactUser = core::contactUser(config);
     ticket->staleContact = line.staleContact;
     ticket->instance = instanceParameter(options.instance);
+    ticket->lineMoves = line.moves;
+    ticket->side = line.side;
     ticket->routeText = config.effectiveOutboundProxy();
-    std::string routeHeader;
     if (!ticket->routeText.empty()) {
         struct pl routePl;
         pl_set_str(&routePl, ticket->routeText.c_str());
         ticket->routed = uri_decode(&ticket->route, &routePl) == 0;
-        if (ticket->routed) {
-            routeHeader = core::routeHeader(ticket->routeText);
-        }
     }
     if (config.transport == core::SipTransport::tls) {
         ticket->tls = std::make_shared<TlsExpectation>();
@@ -370,9 +396,30 @@ void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
         // The host the connection goes to: the proxy's when there is one.
         ticket->tls->host = ticket->routed ? plText(ticket->route.host) : config.registrarHost();
     }
+    return ticket;
+}
+
+void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
+    if (expires != 0 && followTheRoute()) {
+        registerAgain(&line);
+    }
+    if (expires != 0) {
+        placeLine(line);
+    }
+    if (expires != 0 && noRouteToward(line)) {
+        // Nothing could leave toward the switch: the line says so, and not that the switch is wrong.
+        stopProbing(line);
+        failLine(line, noNetwork());
+        return;
+    }
+    const core::AccountConfig& config = line.config;
+    const std::string registrar = registrarUri(config);
+    const std::string addressOfRecord = config.sipUri();
+    std::unique_ptr<Ticket> ticket = ticketFor(line, expires);
+    const std::string routeHeader = ticket->routed ? core::routeHeader(ticket->routeText) : std::string();
     ++line.cseq;
     const std::string tag = randomToken(16);
-    const int err = sip_requestf(nullptr, sip, true, "REGISTER", registrar.c_str(),
+    const int err = sip_requestf(nullptr, sipOf(line.side), true, "REGISTER", registrar.c_str(),
                                  ticket->routed ? &ticket->route : nullptr, line.auth, &onRegisterLeaving,
                                  &onRegisterAnswered, ticket.get(),
                                  "To: <%s>\r\n"
@@ -441,6 +488,22 @@ void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct si
         finishLeaving(*line);
         return;
     }
+    if (err == 0 && message != nullptr && message->scode >= 200 && message->scode < 300 && ticket.expires != 0 &&
+        ticket.lineMoves != line->moves) {
+        // Sent before the listeners moved and taken with the Contact of the address they left: the
+        // line registers again at once from where they are now, and that binding goes with it.
+        core::Logger::instance().log(core::LogLevel::info, component,
+                                     "a REGISTER sent before the listeners moved was taken with the Contact they "
+                                     "left; registering again from the new address",
+                                     {{"line", line->accountId}});
+        line->contactBound = ticket.contactSent;
+        line->staleContact = ticket.contactSent;
+        sip_auth_reset(line->auth);
+        tickets.erase(serial);
+        line->serial = 0;
+        sendRegister(*line, line->askedExpiry());
+        return;
+    }
     core::RegistrationOutcome outcome;
     if (err != 0 || message == nullptr) {
         const bool refused = ticket.tls && ticket.tls->refused;
@@ -475,6 +538,9 @@ void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct si
     sip_auth_reset(line->auth);
     line->serial = 0;
     line->registered = outcome.succeeded;
+    // Nothing came back, and a route leads there: the switch is probed until it answers.
+    line->probing = (err != 0 || message == nullptr) && (outcome.failure == core::TransportFailure::timedOut ||
+                                                         outcome.failure == core::TransportFailure::unreachable);
     line->keepAliveTo = outcome.succeeded && ticket.overUdp ? ticket.destination : sa{};
     if (err == 0 && message != nullptr && message->scode >= 200 && message->scode < 300) {
         // The registrar has taken this Contact and let go of the one the listeners left.
@@ -489,6 +555,87 @@ void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct si
         learnSwitchHosts(*line, false);
     }
     publish(line->accountId, outcome);
+    if (line->probing) {
+        probeSwitch(*line);
+    } else {
+        stopProbing(*line);
+    }
+}
+
+void SipBackend::Impl::probeSwitch(Line& line) {
+    if (sip == nullptr || !line.probing || line.leaving || line.serial != 0 || line.probeSerial != 0 ||
+        noRouteToward(line)) {
+        return;  // an answer to what is on the wire says as much; without a route, the route's news will
+    }
+    tmr_cancel(&line.probeBy);
+    const core::AccountConfig& config = line.config;
+    const std::string registrar = registrarUri(config);
+    const std::string addressOfRecord = config.sipUri();
+    std::unique_ptr<Ticket> ticket = ticketFor(line, 0);
+    const std::string routeHeader = ticket->routed ? core::routeHeader(ticket->routeText) : std::string();
+    const std::string tag = randomToken(16);
+    const std::string callId = randomToken(24);
+    // Any answer at all, even a refusal, says the switch hears this machine again.
+    const int err = sip_requestf(nullptr, sipOf(line.side), true, "OPTIONS", registrar.c_str(),
+                                 ticket->routed ? &ticket->route : nullptr, nullptr, &onProbeLeaving,
+                                 &onProbeAnswered, ticket.get(),
+                                 "To: <%s>\r\n"
+                                 "From: <%s>;tag=%s\r\n"
+                                 "Call-ID: %s\r\n"
+                                 "CSeq: 1 OPTIONS\r\n"
+                                 "%s"
+                                 "User-Agent: %s\r\n"
+                                 "Content-Length: 0\r\n"
+                                 "\r\n",
+                                 addressOfRecord.c_str(), addressOfRecord.c_str(), tag.c_str(), callId.c_str(),
+                                 routeHeader.c_str(), std::string(core::userAgent()).c_str());
+    if (err != 0) {
+        // Not sent: the route's news, or the next REGISTER, starts it again.
+        return;
+    }
+    line.probeSerial = ticket->serial;
+    tickets.emplace(ticket->serial, std::move(ticket));
+}
+
+void SipBackend::Impl::onProbeAnswer(Ticket& ticket, int err, const struct sip_msg* message) {
+    if (err == 0 && message != nullptr && message->scode < 200) {
+        return;
+    }
+    const std::uint64_t serial = ticket.serial;
+    const std::string accountId = ticket.accountId;
+    tickets.erase(serial);
+    const auto found = lines.find(accountId);
+    if (found == lines.end() || found->second->probeSerial != serial) {
+        return;
+    }
+    Line& line = *found->second;
+    line.probeSerial = 0;
+    if (!line.probing) {
+        return;
+    }
+    if (err != 0 || message == nullptr) {
+        tmr_start(
+            &line.probeBy, kProbeGapMs, [](void* arg) {
+                Line* waiting = static_cast<Line*>(arg);
+                waiting->impl->probeSwitch(*waiting);
+            },
+            &line);
+        return;
+    }
+    stopProbing(line);
+    core::Logger::instance().log(core::LogLevel::info, component, "the switch answers again",
+                                 {{"line", accountId}, {"status", std::to_string(message->scode)}});
+    loop.post([this, accountId] {
+        if (core::ISipBackend::Observer* current = observer.load()) {
+            current->onSwitchAnswers(accountId);
+        }
+    });
+}
+
+void SipBackend::Impl::stopProbing(Line& line) {
+    line.probing = false;
+    line.probeSerial = 0;  // an answer on the wire finds no probe to end
+    tmr_cancel(&line.probeBy);
 }
 
 void SipBackend::Impl::unregisterLine(const std::string& accountId) {
@@ -504,6 +651,7 @@ void SipBackend::Impl::unregisterLine(const std::string& accountId) {
         line.serial = 0;
     }
     sip_auth_reset(line.auth);
+    stopProbing(line);
     sendRegister(line, 0);
 }
 
@@ -654,14 +802,39 @@ std::string SipBackend::Impl::routeSource() {
 
 bool SipBackend::Impl::noRouteToward(const Line& line) const {
     const auto literal = std::find_if(line.switchHosts.begin(), line.switchHosts.end(), isAddressLiteral);
-    if (literal != line.switchHosts.end()) {
-        return localAddressToward(*literal, line.config.port).empty();
+    return noRouteTo(literal != line.switchHosts.end() ? *literal : line.switchHost, line.config.port);
+}
+
+bool SipBackend::Impl::noRouteForCall(const Line& line, const std::string& requestUri) const {
+    const std::string proxy = line.config.effectiveOutboundProxy();
+    struct pl text;
+    pl_set_str(&text, proxy.empty() ? requestUri.c_str() : proxy.c_str());
+    struct uri hop;
+    if (uri_decode(&hop, &text) != 0) {
+        return noRouteToward(line);
     }
-    if (isAddressLiteral(line.switchHost)) {
-        return localAddressToward(line.switchHost, line.config.port).empty();
+    return noRouteTo(plText(hop.host), hop.port);
+}
+
+void SipBackend::Impl::failLinesWithoutRoute() {
+    for (auto& [id, line] : lines) {
+        const auto onTheWire = tickets.find(line->serial);
+        const bool unregistering =
+            line->serial != 0 && onTheWire != tickets.end() && onTheWire->second->expires == 0;
+        const bool standing = line->registered || (line->serial != 0 && !unregistering);
+        if (line->leaving || !standing || !noRouteToward(*line)) {
+            continue;
+        }
+        // Whatever is on the wire cannot be answered: its answer, should one come, is not waited for.
+        core::Logger::instance().log(core::LogLevel::info, component,
+                                     "no route leads to the switch now; the line registers once one does",
+                                     {{"line", id}});
+        line->lookup.reset();
+        line->serial = 0;
+        sip_auth_reset(line->auth);
+        stopProbing(*line);
+        failLine(*line, noNetwork());
     }
-    struct sa address;
-    return net_default_source_addr_get(AF_INET, &address) != 0;
 }
 
 bool SipBackend::Impl::followTheRoute() {
@@ -680,13 +853,46 @@ bool SipBackend::Impl::followTheRoute() {
                                  "this machine reaches the switch from " + source + " now, no longer from " +
                                      before +
                                      "; the listeners move there and every line registers through them");
-    // What the registrar holds of the old address goes with each line's next REGISTER.
+    // What the registrar holds of the old address goes with the next REGISTER of each line that
+    // speaks through these listeners.
     for (auto& [id, line] : lines) {
+        if (line->side != nullptr) {
+            continue;
+        }
+        ++line->moves;
         if (!line->contactBound.empty()) {
             line->staleContact = line->contactBound;
         }
     }
     reopenListeners(&address);
+    return true;
+}
+
+bool SipBackend::Impl::placeLine(Line& line) {
+    if (!options.followRoute || sip == nullptr || line.leaving) {
+        return false;
+    }
+    const auto literal = std::find_if(line.switchHosts.begin(), line.switchHosts.end(), isAddressLiteral);
+    const std::string from = literal != line.switchHosts.end() ? localAddressToward(*literal, line.config.port)
+                                                                : std::string();
+    char mainAddress[64] = {};
+    (void)sa_ntop(&listenAddress, mainAddress, sizeof mainAddress);
+    // No switch address known, or none a route leads to: the main stack, which follows the default
+    // route meanwhile.
+    SideStack* wanted = !from.empty() && from != mainAddress ? sideStackAt(from) : nullptr;
+    if (wanted == line.side) {
+        return false;
+    }
+    core::Logger::instance().log(core::LogLevel::info, component,
+                                 wanted != nullptr
+                                     ? "this line reaches its switch from " + from + " now; it registers from there"
+                                     : std::string("this line speaks from the main address again"),
+                                 {{"line", line.accountId}});
+    ++line.moves;
+    if (!line.contactBound.empty()) {
+        line.staleContact = line.contactBound;
+    }
+    line.side = wanted;
     return true;
 }
 
@@ -700,24 +906,39 @@ std::string SipBackend::Impl::routesNow() {
     return now;
 }
 
-void SipBackend::Impl::onRouteNews() {
+void SipBackend::Impl::onRouteNews(bool heard) {
     if (sip == nullptr) {
         return;
     }
-    const bool moved = followTheRoute();
+    bool moved = followTheRoute();
+    for (auto& [id, line] : lines) {
+        moved = placeLine(*line) || moved;
+    }
     if (moved) {
         registerAgain(nullptr);
     }
+    closeUnusedSideStacks();
     const std::string now = routesNow();
     networkSeen = !routeSource().empty();
-    if (!moved && now == routesSeen) {
-        return;  // news of routes that lead nowhere this phone sends
+    failLinesWithoutRoute();
+    for (auto& [id, line] : lines) {
+        probeSwitch(*line);  // a line that had no answer, now that a route may lead there again
     }
+    const bool changed = moved || now != routesSeen;
     routesSeen = now;
-    core::Logger::instance().log(core::LogLevel::info, component,
-                                 networkSeen
-                                     ? "the machine's routes changed; lines waiting to register try now"
-                                     : "there is no network now; the lines register once one comes");
+    if (changed) {
+        core::Logger::instance().log(core::LogLevel::info, component,
+                                     networkSeen
+                                         ? "the machine's routes changed; lines waiting to register try now"
+                                         : "there is no network now; the lines register once one comes");
+    } else if (heard) {
+        // A link that went and came back with the same address and routes: what a line waited out
+        // may be over all the same.
+        core::Logger::instance().log(core::LogLevel::debug, component,
+                                     "news of the machine's links; lines waiting to register try now");
+    } else {
+        return;
+    }
     loop.post([this] {
         if (core::ISipBackend::Observer* current = observer.load()) {
             current->onNetworkChanged();
@@ -747,7 +968,8 @@ void SipBackend::Impl::tendLines() {
         return;
     }
     // The kernel's news is what moves the listeners; this look catches a route it did not tell of.
-    onRouteNews();
+    onRouteNews(false);
+    closeUnusedSideStacks();
     // A CRLF keeps the path through a NAT or firewall open; the registrar answers none.
     for (const auto& [id, line] : lines) {
         if (!line->registered || !sa_isset(&line->keepAliveTo, SA_ALL)) {
@@ -756,7 +978,7 @@ void SipBackend::Impl::tendLines() {
         if (struct mbuf* crlf = mbuf_alloc(2)) {
             (void)mbuf_write_str(crlf, "\r\n");
             crlf->pos = 0;
-            (void)sip_send(sip, nullptr, SIP_TRANSP_UDP, &line->keepAliveTo, crlf);
+            (void)sip_send(sipOf(line->side), nullptr, SIP_TRANSP_UDP, &line->keepAliveTo, crlf);
             mem_deref(crlf);
         }
     }

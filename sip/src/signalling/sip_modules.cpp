@@ -169,13 +169,13 @@ bool SipBackend::Impl::onUnsolicitedRequest(const struct sip_msg* message) {
     if (order) {
         const bool taken = switchAsks(hostText(&message->src), requestUser(message), plText(message->callid), *order);
         // Answered without a transaction: the switch sends these outside any dialog.
-        sip_reply(sip, message, taken ? 200 : 403, taken ? "OK" : "Forbidden");
+        sip_reply(sipFor(message), message, taken ? 200 : 403, taken ? "OK" : "Forbidden");
         return true;
     }
     if (message->to.tag.p != nullptr && message->to.tag.l > 0) {
         return false;
     }
-    sip_reply(sip, message, 489, "Bad Event");
+    sip_reply(sipFor(message), message, 489, "Bad Event");
     return true;
 }
 
@@ -184,7 +184,7 @@ bool SipBackend::Impl::answerOptions(const struct sip_msg* message) {
         return false;
     }
     // In a dialog or out of one, the phone says what it takes: switches ask so to see it is there.
-    if (const int err = sip_treplyf(nullptr, nullptr, sip, message, false, 200, "OK", "%s", kCapabilities);
+    if (const int err = sip_treplyf(nullptr, nullptr, sipFor(message), message, false, 200, "OK", "%s", kCapabilities);
         err != 0) {
         core::Logger::instance().log(core::LogLevel::warning, component,
                                      "could not answer an OPTIONS request: " + describeError(err));

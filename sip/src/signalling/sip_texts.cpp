@@ -215,7 +215,11 @@ std::string describeError(int err) {
 }
 
 core::LocalFailure localFailureOf(int err) {
-    return err == kSoundDeviceFailed ? core::LocalFailure::audioDevice : core::LocalFailure::none;
+    if (err == kSoundDeviceFailed) {
+        return core::LocalFailure::audioDevice;
+    }
+    // The route went between the look at it and the send.
+    return err == ENETUNREACH ? core::LocalFailure::noNetwork : core::LocalFailure::none;
 }
 
 bool neverResolves(std::string_view host) {

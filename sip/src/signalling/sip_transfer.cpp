@@ -250,7 +250,7 @@ void SipBackend::Impl::transferOnto(Call& call, Call& other) {
 
 int SipBackend::Impl::sendRefer(Call& call, const std::string& referTo) {
     const auto line = lines.find(call.accountId);
-    if (call.session == nullptr || call.ended || !call.confirmed || eventSocket == nullptr) {
+    if (call.session == nullptr || call.ended || !call.confirmed || eventsOf(call.side) == nullptr) {
         return ENOTCONN;
     }
     if (line == lines.end()) {
@@ -259,7 +259,7 @@ int SipBackend::Impl::sendRefer(Call& call, const std::string& referTo) {
     TransferTicket& ticket =
         transferTickets.emplace_back(TransferTicket{this, call.callId, call.accountId, false});
     // The stack names the referrer as the dialog's local address, as a REFER is expected to.
-    return sipevent_drefer(call.transfer.fresh(), eventSocket, sipsess_dialog(call.session),
+    return sipevent_drefer(call.transfer.fresh(), eventsOf(call.side), sipsess_dialog(call.session),
                            core::contactUser(line->second->config).c_str(), &onTransferAuth, &ticket, false,
                            &onTransferNotify, &onTransferClosed, &ticket,
                            "Refer-To: %s\r\nReferred-By: <%s>\r\n", referTo.c_str(),
@@ -273,12 +273,12 @@ void SipBackend::Impl::onReferReceived(Call& call, const struct sip_msg* message
     call.referredBy = referredBy.empty() ? std::string() : core::parseSipAddress(referredBy).uri;
     const std::string referTo = firstValue(message, SIP_HDR_REFER_TO);
     if (referTo.empty()) {
-        sip_treply(nullptr, sip, message, 400, "Missing Refer-To header");
+        sip_treply(nullptr, sipFor(message), message, 400, "Missing Refer-To header");
         return;
     }
     const auto found = lines.find(call.accountId);
     if (found == lines.end()) {
-        sip_treply(nullptr, sip, message, 503, "Service Unavailable");
+        sip_treply(nullptr, sipFor(message), message, 503, "Service Unavailable");
         return;
     }
     const Line& line = *found->second;
@@ -293,7 +293,7 @@ void SipBackend::Impl::onReferReceived(Call& call, const struct sip_msg* message
         noteCall(core::LogLevel::warning, call.callId, call.accountId,
                  "refused to be transferred to " + shownTarget +
                      ": only plain sip, sips and tel addresses are followed");
-        sip_treply(nullptr, sip, message, 403, "Forbidden");
+        sip_treply(nullptr, sipFor(message), message, 403, "Forbidden");
         return;
     }
     const std::string newCallId = "xfer-" + std::to_string(++newCallCounter);
@@ -302,14 +302,14 @@ void SipBackend::Impl::onReferReceived(Call& call, const struct sip_msg* message
     TransferTicket& ticket =
         transferTickets.emplace_back(TransferTicket{this, call.callId, call.accountId, false});
     const int err = sipevent_accept(
-        call.transferNotices.fresh(), eventSocket, message, sipsess_dialog(call.session), nullptr, 202,
+        call.transferNotices.fresh(), eventsOf(call.side), message, sipsess_dialog(call.session), nullptr, 202,
         "Accepted", kNoticeExpiry, kNoticeExpiry, kNoticeExpiry, core::contactUser(line.config).c_str(),
         "message/sipfrag", nullptr, nullptr, false, &onNoticesClosed, &ticket, "");
     if (err != 0) {
         noteCall(core::LogLevel::warning, call.callId, call.accountId,
                  "could not accept the transfer: " + describeError(err));
         if (call.transferNotices.get() == nullptr) {
-            sip_treply(nullptr, sip, message, 500, "Server Internal Error");
+            sip_treply(nullptr, sipFor(message), message, 500, "Server Internal Error");
         }
         return;
     }
@@ -412,15 +412,15 @@ bool SipBackend::Impl::takeReplacingInvitation(Line& line, const struct sip_msg*
         }
     }
     if (replaced == nullptr) {
-        sip_treply(nullptr, sip, message, 481, "Call/Transaction Does Not Exist");
+        sip_treply(nullptr, sipFor(message), message, 481, "Call/Transaction Does Not Exist");
         return true;
     }
     if (replaced->ended) {
-        sip_treply(nullptr, sip, message, 603, "Declined");
+        sip_treply(nullptr, sipFor(message), message, 603, "Declined");
         return true;
     }
     if (replaces->earlyOnly) {
-        sip_treply(nullptr, sip, message, 486, "Busy Here");
+        sip_treply(nullptr, sipFor(message), message, 486, "Busy Here");
         return true;
     }
     // Whoever learns a dialog's identifiers could otherwise take over the call: only its own far
@@ -432,11 +432,11 @@ bool SipBackend::Impl::takeReplacingInvitation(Line& line, const struct sip_msg*
             core::LogLevel::warning, replaced->callId, replaced->accountId,
             "refused a replacement from " + source +
                 ": it is neither this call's far end nor the switch, and this side sent no transfer onto it");
-        sip_treply(nullptr, sip, message, 403, "Forbidden");
+        sip_treply(nullptr, sipFor(message), message, 403, "Forbidden");
         return true;
     }
     if (lines.find(replaced->accountId) == lines.end()) {
-        sip_treply(nullptr, sip, message, 503, "Service Unavailable");
+        sip_treply(nullptr, sipFor(message), message, 503, "Service Unavailable");
         return true;
     }
     const std::string newCallId = "repl-" + std::to_string(++newCallCounter);
@@ -468,7 +468,7 @@ bool SipBackend::Impl::takeReplacingInvitation(Line& line, const struct sip_msg*
     if (const int err = acceptInvitation(*call, line, message); err != 0 && call->session == nullptr) {
         noteCall(core::LogLevel::warning, newCallId, call->accountId,
                  "could not take the replacement: " + describeError(err));
-        sip_treply(nullptr, sip, message, 500, "Server Internal Error");
+        sip_treply(nullptr, sipFor(message), message, 500, "Server Internal Error");
         return true;
     }
     const std::string replacedId = replaced->callId;

@@ -151,6 +151,7 @@ void SipBackend::Impl::watchOnStack(const std::string& watchId, const std::strin
     auto line = std::make_unique<WatchedLine>();
     line->impl = this;
     line->watchId = watchId;
+    line->side = account.side;
 
     auto* challenge =
         static_cast<WatchCredentials*>(mem_zalloc(sizeof(WatchCredentials), &releaseCredentials));
@@ -174,7 +175,7 @@ void SipBackend::Impl::watchOnStack(const std::string& watchId, const std::strin
         const std::string name = core::quotedPairs(account.config.displayName);
         const std::string contact = core::contactUser(account.config);
         err = sipevent_subscribe(
-            &line->subscription, eventSocket, target.c_str(), name.empty() ? nullptr : name.c_str(),
+            &line->subscription, eventsOf(line->side), target.c_str(), name.empty() ? nullptr : name.c_str(),
             from.c_str(), "dialog", nullptr, kExpirySeconds, contact.c_str(), proxy.empty() ? nullptr : route,
             proxy.empty() ? 0 : 1, &onWatchChallenged, challenge, true, nullptr, &onWatchNotified,
             &onWatchEnded, line.get(), "Accept: application/dialog-info+xml\r\n");

@@ -41,7 +41,9 @@ struct SipOptions {
     // The address then follows the one this machine reaches the first line's switch from (by its
     // default route while no line's switch is known), heard from the kernel as routes and addresses
     // change: when that route moves, the listeners move with it, every registered line registers
-    // again and the binding left at the old address is removed. With no route at all the stack
+    // again and the binding left at the old address is removed. A line whose switch is reached from
+    // another address speaks through listeners of its own there (a stack on that address), so each
+    // line registers from, and announces, its own route's address. With no route at all the stack
     // starts on 127.0.0.1 and moves once a route comes.
     bool followRoute = false;
     // The instance every line registers as (RFC 5626's "+sip.instance", "urn:uuid:..."), so that a

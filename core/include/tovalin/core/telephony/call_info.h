@@ -59,6 +59,8 @@ enum class CallEndReason : std::int32_t {
     unreachable = 18,
     noAudioDevice = 19,
     failed = 20,
+    // Nothing could leave toward the call's next hop: this machine has no route there.
+    noNetwork = 21,
 };
 
 // The stage of a call's invitation dialog, as the SIP backend reports it.
@@ -73,6 +75,7 @@ enum class CallStage : std::int32_t {
 enum class LocalFailure : std::int32_t {
     none = 0,
     audioDevice = 1,
+    noNetwork = 2,
 };
 
 struct CallEndInfo {

@@ -59,6 +59,7 @@ public:
 
     void onRegistrationOutcome(const std::string& accountId, const RegistrationOutcome& outcome) override;
     void onNetworkChanged() override;
+    void onSwitchAnswers(const std::string& accountId) override;
 
 private:
     ServerListener serverListener_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "tovalin/core/telephony/account_config.h"
 #include "tovalin/core/telephony/registration.h"
@@ -34,9 +35,12 @@ public:
     // Switching it on takes effect at the next success.
     void setSelfRefresh(bool on);
     void onOutcome(const RegistrationOutcome& outcome);
-    // The machine's network moved: a failed line waiting for its retry tries at once, its back-off
-    // begun afresh, as the fault it waited out may be gone.
+    // The machine's network moved: a line that failed for want of the network (no route, no answer,
+    // no name) and waits for its retry tries at once, its back-off begun afresh, as the fault it
+    // waited out may be gone.
     void networkChanged();
+    // The line's switch answers again (a probe sent while it did not): the same, for this line.
+    void switchAnswers();
 
     RegistrationState state() const { return state_; }
     const RegistrationError& lastError() const { return lastError_; }
@@ -50,6 +54,7 @@ private:
     // `runsOutIn`: the milliseconds until the registration being renewed ends; 0 when none is.
     void scheduleAttemptTimeout(std::int64_t runsOutIn = 0);
     bool worthRetrying(const RegistrationError& error) const;
+    void retryNow(std::string_view why);
     void cancelRetry();
     void cancelRefresh();
     void cancelAttemptTimeout();

@@ -15,9 +15,11 @@ public:
         virtual ~Observer() = default;
         virtual void onRegistrationOutcome(const std::string& accountId,
                                            const RegistrationOutcome& outcome) = 0;
-        // The machine's network came, went or moved (a route, an address): a line waiting to try
-        // again may try at once.
+        // The machine's network came, went or moved (a link, a route, an address): a line waiting to
+        // try again may try at once.
         virtual void onNetworkChanged() {}
+        // The line's switch, which had not answered, answers again.
+        virtual void onSwitchAnswers(const std::string& accountId) { (void)accountId; }
     };
 
     virtual ~ISipBackend() = default;
