@@ -379,7 +379,8 @@ void PhoneSession::checkOutcome() {
             if (state == RegistrationState::registered) {
                 continue;
             }
-            if (state != RegistrationState::failed || engine_->retryPending(id)) {
+            // Only a watching run waits for a line's next attempt: any other has had its answer.
+            if (state != RegistrationState::failed || (arguments_.watch && engine_->retryPending(id))) {
                 return;
             }
             if (!taken) {
@@ -407,7 +408,8 @@ void PhoneSession::checkOutcome() {
                 outcomeState_ = RegistrationState::registered;
                 stopTheRun();
             }
-        } else if (state == RegistrationState::failed && !engine_->retryPending(primary)) {
+        } else if (state == RegistrationState::failed && !(arguments_.watch && engine_->retryPending(primary))) {
+            // The first failure is the run's answer: the line would only fail the same way again.
             outcomeState_ = RegistrationState::failed;
             outcomeCategory_ = engine_->lastError(primary).category;
             stopTheRun();
@@ -484,12 +486,20 @@ void PhoneSession::giveUp() {
         calls_->hangUp(call->id);
         return;
     }
-    // A registration that keeps failing in a way worth retrying (an unreachable registrar, a name
-    // that does not resolve) has had its answer: the run ends with it rather than as timed out.
+    // A watching run whose line keeps failing in a way worth retrying (an unreachable registrar, a
+    // name that does not resolve) has had its answer: the run ends with it rather than as timed out.
     const std::string& primary = accounts_.front();
-    if (engine_->registrationState(primary) != RegistrationState::registered) {
-        if (const RegistrationErrorCategory failure = reporter_.lastFailure(primary);
-            failure != RegistrationErrorCategory::none) {
+    const RegistrationState state = engine_->registrationState(primary);
+    if (state != RegistrationState::registered) {
+        RegistrationErrorCategory failure = reporter_.lastFailure(primary);
+        if (failure == RegistrationErrorCategory::none && state == RegistrationState::registering) {
+            // Still waiting for the registrar's answer: the same outcome as an attempt that ran out,
+            // whichever of the two times is the shorter.
+            failure = RegistrationErrorCategory::registrarUnreachable;
+            reporter_.onRegistrationStateChanged(primary, RegistrationState::failed,
+                                                 {failure, 0, std::string(core::kRegistrarSilent)});
+        }
+        if (failure != RegistrationErrorCategory::none) {
             if (arguments_.watch && failure == RegistrationErrorCategory::noNetwork) {
                 // A watching run is what is left running on a machine whose network comes later.
                 armTheGiveUpTimer();
