@@ -3606,6 +3606,39 @@ TEST(DesktopProgramWindow, TheRingingCardsAnswerKeyStandsInOnePlaceWithAndWithou
     standing.quit();
 }
 
+// A list opened with more rows than it shows builds the rest in the background; a plain --quit then
+// ends the phone with nothing of Qt's said, on the standard error or in the log.
+TEST(DesktopProgramWindow, APlainQuitWhileAListStillBuildsItsRowsEndsWithoutAWordFromQt) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    AccessibilityBus bus;
+    ASSERT_TRUE(bus.connected());
+    StandingPhone standing(heardOnTheBus());
+    // A first run makes the database; sixty people are written into its address book between the runs.
+    ASSERT_TRUE(standing.start());
+    standing.quit();
+    {
+        storage::SqliteStore store;
+        ASSERT_EQ(store.open(databaseOf(standing.desktop)), core::StoreStatus::ok) << store.lastError();
+        for (int person = 1; person <= 60; ++person) {
+            core::Contact contact;
+            contact.name = "Person " + std::to_string(person);
+            contact.number = "+4420794600" + std::to_string(person);
+            ASSERT_EQ(store.save(contact), core::StoreStatus::ok) << store.lastError();
+        }
+    }
+    auto& [screen, desktop, run, window] = standing;
+    run.emplace(desktop, std::vector<std::string>{});
+    ASSERT_TRUE(desktop.logHolds([](const std::string& log) { return timesIn(log, "ui: start: the first frame at ") == 2; }))
+        << desktop.log();
+    const std::optional<QRect> contacts = shownInThePhone(bus, *run, {QStringLiteral("Contacts")});
+    ASSERT_TRUE(contacts) << desktop.log();
+    // Asked to quit as the list opens, while it still builds the rows past those it shows: the asking
+    // copy's own start is all the list is given.
+    clickOn(*contacts);
+    standing.quit();
+    EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
+}
+
 struct RecordedLine {
     ScreenReader screen;
     sip::testing::Baresip far;
