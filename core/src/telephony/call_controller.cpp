@@ -195,6 +195,11 @@ void CallController::reject(const std::string& callId) {
     if (call == nullptr || call->state != CallState::ringingIn) {
         return;
     }
+    // Answered already, it is no longer the caller's to be refused: it is hung up.
+    if (call->answering) {
+        hangUp(callId);
+        return;
+    }
     note(LogLevel::info, *call, "declined here");
     backend.rejectCall(callId, kDecline);
     finish(callId, {CallEndReason::localHangup, kDecline, {}});

@@ -648,6 +648,14 @@ TEST_F(CallControllerTest, AnAnswerTheCallerNeverConfirmsStopsTheRingAndEndsAsFa
     context.endedAt = scheduler.now();
     EXPECT_EQ(outcome(callRecord(last("in-1"), context)), CallOutcome::failed);
 
+    // Refused while it connects, it is hung up: the answer went out already.
+    backend.observer->onIncomingCall(incoming("in-3"));
+    controller->answer("in-3", AnswerMode::holdOthers);
+    controller->reject("in-3");
+    EXPECT_EQ(last("in-3").end.reason, CallEndReason::localHangup);
+    EXPECT_EQ(backend.named("rejectCall"), std::vector<std::string>{});
+    EXPECT_EQ(backend.named("hangUpCall"), std::vector<std::string>{"hangUpCall in-3"});
+
     // Confirmed, the call talks and is connecting no more.
     backend.observer->onIncomingCall(incoming("in-2"));
     controller->answer("in-2", AnswerMode::holdOthers);
