@@ -97,12 +97,13 @@ QtObject {
         return label !== "" ? qsTr("Line %1").arg(label) : ""
     }
 
-    function callStateText(state, held, heldByThem, ending, inConference) {
+    // Answering: answered here, the caller's confirmation still to come.
+    function callStateText(state, held, heldByThem, ending, inConference, answering) {
         void Qt.uiLanguage
         switch (state) {
         case CallViewModel.Dialing: return qsTr("Calling…")
         case CallViewModel.RingingOut: return qsTr("Ringing…")
-        case CallViewModel.RingingIn: return qsTr("Incoming call")
+        case CallViewModel.RingingIn: return answering === true ? qsTr("Connecting…") : qsTr("Incoming call")
         case CallViewModel.Active:
             if (held)
                 return qsTr("On hold")
@@ -142,7 +143,8 @@ QtObject {
 
     function rowStateText(entry) {
         void Qt.uiLanguage
-        const state = callStateText(entry.state, entry.held, entry.heldByThem, entry.ending, entry.inConference)
+        const state = callStateText(entry.state, entry.held, entry.heldByThem, entry.ending, entry.inConference,
+                                    entry.answering)
         if (!accounts.severalLines)
             return state
         const line = accounts.labelOf(entry.accountId)

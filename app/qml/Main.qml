@@ -267,8 +267,8 @@ ApplicationWindow {
     function problemText(problem) { return callWords.problemText(problem) }
     function spotlightSentence() { return callWords.spotlightSentence() }
     function lineNote(accountId) { return callWords.lineNote(accountId) }
-    function callStateText(state, held, heldByThem, ending, inConference) {
-        return callWords.callStateText(state, held, heldByThem, ending, inConference)
+    function callStateText(state, held, heldByThem, ending, inConference, answering) {
+        return callWords.callStateText(state, held, heldByThem, ending, inConference, answering)
     }
     function endingText(ending) { return callWords.endingText(ending) }
     function rowStateText(entry) { return callWords.rowStateText(entry) }

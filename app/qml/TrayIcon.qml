@@ -42,7 +42,8 @@ Item {
 
     function trayCallTitle(row) {
         void Qt.uiLanguage
-        const state = trayPart.phone.callStateText(row.state, row.held, row.heldByThem, row.ending, row.inConference)
+        const state = trayPart.phone.callStateText(row.state, row.held, row.heldByThem, row.ending, row.inConference,
+                                                     row.answering)
         // Filled in one pass: a name holding "%2" must not take the state's place.
         return state !== "" ? Words.filled(qsTr("%1 — %2"), [row.who, state]) : row.who
     }
@@ -212,7 +213,7 @@ Item {
             // The index is -1 while the folder is taken away.
             readonly property bool here: index >= 0 && index < trayPart.trayCalls.length
             readonly property var row: here ? trayPart.trayCalls[index] : trayPart.noCall
-            readonly property bool ringingIn: row.state === CallViewModel.RingingIn
+            readonly property bool ringingIn: row.state === CallViewModel.RingingIn && row.answering !== true
             readonly property bool looking: row.current === true
             title: trayPart.trayCallTitle(row)
             visible: here
@@ -235,7 +236,7 @@ Item {
             }
             Platform.MenuItem {
                 objectName: "hold"
-                visible: !folder.ringingIn
+                visible: !folder.ringingIn && folder.row.answering !== true
                 text: folder.row.held ? qsTr("Resume") : qsTr("Hold")
                 onTriggered: calls.toggleHoldCall(folder.row.callId)
             }

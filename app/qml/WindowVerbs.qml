@@ -69,13 +69,25 @@ Item {
             verbs.tray.icon.showMessage("", "")
     }
 
-    // Once per machine, the first time the window goes to the notification area.
+    function stillRunningHeading() {
+        return qsTr("The phone is still running")
+    }
+
+    // Once per machine, the first time the window goes to the notification area. Not over a call
+    // ringing in, whose banner stands where the message would: it is said at a later hiding.
     function noteHiding() {
-        if (!verbs.phone.trayShown || !verbs.tray.icon.supportsMessages || windows.noticeGiven("close-to-tray"))
+        if (!verbs.phone.trayShown || !verbs.tray.icon.supportsMessages || windows.noticeGiven("close-to-tray")
+                || calls.offeredCallId !== "")
             return
         windows.rememberNotice("close-to-tray")
-        postMessage(qsTr("The phone is still running"),
+        postMessage(stillRunningHeading(),
                     qsTr("Calls still arrive. The icon here brings the window back, and Settings → Startup turns this off."))
+    }
+
+    // A call that starts ringing takes the message away: its banner and keys stand in the same corner.
+    Connections {
+        target: calls
+        function onRingingStarted() { verbs.withdrawMessage(verbs.stillRunningHeading()) }
     }
 
     // Whether the window stands on the screen now, read at the moment it is asked: the window tells its

@@ -379,7 +379,8 @@ void PhoneSession::checkOutcome() {
             if (state == RegistrationState::registered) {
                 continue;
             }
-            if (state != RegistrationState::failed || engine_->retryPending(id)) {
+            // Only a watching run waits for a line's next attempt: any other has had its answer.
+            if (state != RegistrationState::failed || (arguments_.watch && engine_->retryPending(id))) {
                 return;
             }
             if (!taken) {
@@ -407,7 +408,8 @@ void PhoneSession::checkOutcome() {
                 outcomeState_ = RegistrationState::registered;
                 stopTheRun();
             }
-        } else if (state == RegistrationState::failed && !engine_->retryPending(primary)) {
+        } else if (state == RegistrationState::failed && !(arguments_.watch && engine_->retryPending(primary))) {
+            // The first failure is the run's answer: the line would only fail the same way again.
             outcomeState_ = RegistrationState::failed;
             outcomeCategory_ = engine_->lastError(primary).category;
             stopTheRun();
@@ -485,7 +487,8 @@ void PhoneSession::giveUp() {
         return;
     }
     const std::string& primary = accounts_.front();
-    if (engine_->registrationState(primary) != RegistrationState::registered) {
+    const RegistrationState state = engine_->registrationState(primary);
+    if (state != RegistrationState::registered) {
         if (arguments_.watch) {
             // A watching run keeps trying through every failure that may pass (no network, a switch
             // that does not answer or is unavailable); one that will not pass ends it, as the
@@ -493,11 +496,17 @@ void PhoneSession::giveUp() {
             armTheGiveUpTimer();
             return;
         }
-        // A registration that keeps failing in a way worth retrying (an unreachable registrar, a
-        // name that does not resolve) has had its answer: the run ends with it rather than as timed
-        // out.
-        if (const RegistrationErrorCategory failure = reporter_.lastFailure(primary);
-            failure != RegistrationErrorCategory::none) {
+        // A registration that keeps failing in a way worth retrying (an unreachable registrar, a name
+        // that does not resolve) has had its answer: the run ends with it rather than as timed out.
+        RegistrationErrorCategory failure = reporter_.lastFailure(primary);
+        if (failure == RegistrationErrorCategory::none && state == RegistrationState::registering) {
+            // Still waiting for the registrar's answer: the same outcome as an attempt that ran out,
+            // whichever of the two times is the shorter.
+            failure = RegistrationErrorCategory::registrarUnreachable;
+            reporter_.onRegistrationStateChanged(primary, RegistrationState::failed,
+                                                 {failure, 0, std::string(core::kRegistrarSilent)});
+        }
+        if (failure != RegistrationErrorCategory::none) {
             outcomeState_ = RegistrationState::failed;
             outcomeCategory_ = failure;
             stopTheRun();

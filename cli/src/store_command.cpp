@@ -530,8 +530,11 @@ A history row is: id, when it started, which way it went, what
 became of it, how long the conversation lasted, the number, the
 name, the line, and — outgoing — what was actually dialled.
 
-Nothing prunes the history. `clear` is the only forgetting there
-is, and it is deliberate rather than automatic.
+The desktop program removes the calls older than its storage
+period (Settings → Calls → History; "Always" keeps every call, and
+is what it is set to until chosen) when it starts and whenever the
+period is changed. Nothing here prunes: `forget` and `clear` are
+the forgetting this command does, and only when told.
 
 A recordings row is: id, when it started, which way it went, how
 long it is, the number, the name, the file, and a mark for gaps.

@@ -18,6 +18,7 @@
 #include "tovalin/core/outward/webhook_fields.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/core/settings/starter_content.h"
+#include "tovalin/core/foundation/text.h"
 #include "tovalin/core/telephony/dial_rules.h"
 #include "tovalin/core/telephony/sip_address.h"
 #include "viewmodels/settings_document.h"
@@ -31,12 +32,19 @@ using Handler = core::ApiRouter::Handler;
 constexpr std::string_view kLate = "the phone did not answer in time";
 constexpr std::string_view kNotReady = "the phone is not ready";
 constexpr std::string_view kNoCall = "no call with that id";
+constexpr std::string_view kNoContact = "no contact with that id";
+constexpr std::string_view kNoAccount = "no account with that id";
 constexpr std::string_view kOtherDomain = "this phone dials only within its account's domain";
 constexpr std::string_view kBodyTooLarge = "the body is too large";
 
 // A failure of a piece of work: the message follows the mark.
 std::string failureText(std::string_view message) {
     return "!" + std::string(message);
+}
+
+// A piece of work that found nothing under the id the path names.
+std::string notFoundText(std::string_view message) {
+    return "#404" + std::string(message);
 }
 
 // A change in use that the settings file did not take: its status (507 for a full disk, 500 for
@@ -135,7 +143,7 @@ Handler oneContact(const ApiDependencies& deps) {
             return found == list.end() ? std::string() : core::toJson(*found);
         });
         if (outcome && outcome->empty()) {
-            return core::apiError(404, "no contact with that id");
+            return core::apiError(404, kNoContact);
         }
         return readAnswer(outcome);
     };
@@ -282,7 +290,7 @@ core::ApiResponse runOnCall(const ApiDependencies::EngineRunner& run, const std:
                                       return std::string();
                                   }
                               }
-                              return failureText(kNoCall);
+                              return notFoundText(kNoCall);
                           }),
                           200);
 }
@@ -300,6 +308,13 @@ Handler sendDigits(const ApiDependencies& deps) {
         }
         if (digits.size() > kMostDigits) {
             return core::apiError(400, "at most " + std::to_string(kMostDigits) + " digits go in one request");
+        }
+        // The line carries no other tones: a request with one of anything else is refused whole,
+        // not sent in part.
+        if (const auto bad = std::find_if_not(digits.begin(), digits.end(), core::isDtmfDigit);
+            bad != digits.end()) {
+            return core::apiError(400, "\"" + core::controlsWrittenOut(std::string(1, *bad)) +
+                                           "\" is not a tone a call can send: digits are 0 to 9, *, # and A to D");
         }
         return runOnCall(run, calls, request.id,
                          [digits = std::move(digits)](core::CallController& controller, const std::string& callId) {
@@ -335,7 +350,7 @@ Handler transfer(const ApiDependencies& deps) {
                     controller.transferBlind(call.id, *uri);
                     return std::string();
                 }
-                return failureText(kNoCall);
+                return notFoundText(kNoCall);
             }),
             200);
     };
@@ -347,7 +362,11 @@ core::ApiResponse saveContact(const ApiDependencies::StoreRunner& run, const std
                               core::Contact contact, std::int32_t success) {
     const NoticeAfter notice(changed);
     return answerFromWork(run([contact = std::move(contact)](core::IContactStore& contacts, core::ICallLog&) mutable {
-                              if (contacts.save(contact) != core::StoreStatus::ok) {
+                              const core::StoreStatus saved = contacts.save(contact);
+                              if (saved == core::StoreStatus::missing) {
+                                  return notFoundText(kNoContact);
+                              }
+                              if (saved != core::StoreStatus::ok) {
                                   return failureText("the database would not take it");
                               }
                               return core::toJson(contact);
@@ -381,7 +400,11 @@ Handler storeChange(const ApiDependencies::StoreRunner& run, const std::function
     };
 }
 
-std::string removed(core::StoreStatus status, std::string_view refusal) {
+// What removing the row the path names answers: nothing there is told apart from a failure.
+std::string removed(core::StoreStatus status, std::string_view refusal, std::string_view notThere) {
+    if (status == core::StoreStatus::missing) {
+        return notFoundText(notThere);
+    }
     return status == core::StoreStatus::ok ? std::string() : failureText(refusal);
 }
 
@@ -420,18 +443,20 @@ private:
 };
 
 // The line the path names as it stands in `wanted`, and with the change made to it; nothing, with the
-// refusal in `why`, when there is no such line or the change does not take.
+// work's outcome in `why` (not found, or refused), when there is no such line or the change does not take.
 std::optional<std::pair<core::AccountConfig, core::AccountConfig>> lineWithChange(
     const core::StoredConfiguration& wanted, const std::string& uuid, const core::AccountChange& change,
     std::string& why) {
     const auto found = std::find_if(wanted.accounts.begin(), wanted.accounts.end(),
                                     [&](const core::AccountConfig& account) { return account.uuid == uuid; });
     if (found == wanted.accounts.end()) {
-        why = "no account with that id";
+        why = notFoundText(kNoAccount);
         return std::nullopt;
     }
-    std::optional<core::AccountConfig> changed = core::withChange(*found, change, why);
+    std::string refusal;
+    std::optional<core::AccountConfig> changed = core::withChange(*found, change, refusal);
     if (!changed) {
+        why = failureText(refusal);
         return std::nullopt;
     }
     return std::make_pair(*found, std::move(*changed));
@@ -448,7 +473,7 @@ std::string changeTheLine(const ApiDependencies& deps, const std::string& uuid,
     std::string why;
     const auto line = lineWithChange(wanted, uuid, change, why);
     if (!line) {
-        return failureText(why);
+        return why;
     }
     core::upsert(wanted, line->second);
     (void)control->request(std::move(wanted), deps.callController().calls());
@@ -475,7 +500,7 @@ Handler replaceAccount(const ApiDependencies& deps) {
                 std::string why;
                 const auto line = lineWithChange(control->now().wanted(), uuid, change, why);
                 if (!line) {
-                    return failureText(why);
+                    return why;
                 }
                 // Not before its old password is gone: no server it now names is ever answered with it.
                 if (!passwordStays(line->first, line->second) && deps.movePassword) {
@@ -626,17 +651,18 @@ void registerApiHandlers(core::ApiRouter& shared, ApiDependencies deps) {
     router.add(route("DELETE", "/contacts/{id}", ApiAccess::write, "contacts", "Remove a contact"),
                storeChange(deps.storeRunner, deps.contactsChanged,
                            [](core::IContactStore& contacts, core::ICallLog&, const std::string& id) {
-                               return removed(contacts.removeContact(id), "no contact with that id");
+                               return removed(contacts.removeContact(id), "the contact could not be removed",
+                                              kNoContact);
                            }));
     router.add(route("DELETE", "/history/{id}", ApiAccess::write, "history", "Forget one call"),
                storeChange(deps.storeRunner, deps.historyChanged,
                            [](core::IContactStore&, core::ICallLog& log, const std::string& id) {
-                               return removed(log.removeCall(id), kNoCall);
+                               return removed(log.removeCall(id), "the call could not be forgotten", kNoCall);
                            }));
     router.add(route("DELETE", "/history", ApiAccess::write, "history", "Forget the whole history"),
                storeChange(deps.storeRunner, deps.historyChanged,
                            [](core::IContactStore&, core::ICallLog& log, const std::string&) {
-                               return removed(log.clearCalls(), "the history could not be cleared");
+                               return removed(log.clearCalls(), "the history could not be cleared", {});
                            }));
     router.add(route("PUT", "/accounts/{id}", ApiAccess::write, "accounts", "Replace an account"), replaceAccount(deps));
     router.add(route("PUT", "/settings", ApiAccess::write, "settings", "Replace the settings"), replaceSettings(deps));

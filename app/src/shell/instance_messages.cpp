@@ -13,7 +13,7 @@ InstanceMessage readInstanceMessage(const QByteArray& message) {
                 QString::fromUtf8(message.mid(static_cast<qsizetype>(kDialWord.size())))};
     }
     if (message.startsWith("quit")) {
-        return {InstanceRequest::quit, {}};
+        return {InstanceRequest::quit, {}, message == QByteArray(kQuitAgain.data(), kQuitAgain.size())};
     }
     return {};
 }

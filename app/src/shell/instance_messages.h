@@ -20,10 +20,15 @@ enum class InstanceRequest {
     quit = 2,
 };
 
+// The words a quitting copy keeps asking with once it has asked: heard as a quit, and told apart
+// from the first ask so that a wait of many asks is logged once.
+inline constexpr std::string_view kQuitAgain = "quit again";
+
 // A whole message read: "dial " and a link, "quit", or anything else (also nothing) for "show".
 struct InstanceMessage {
     InstanceRequest request = InstanceRequest::show;
     QString link;  // for dial only
+    bool again = false;  // for quit only: the same copy asking once more
 };
 InstanceMessage readInstanceMessage(const QByteArray& message);
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFileOpenEvent>
 #include <QQmlApplicationEngine>
@@ -333,6 +334,15 @@ void sayHowThePreviousRunEnded() {
     logUi(core::LogLevel::warning, line);
 }
 
+namespace {
+
+// How long the rows still being built may take to finish at the end, and in what steps: a few lists'
+// worth of rows, within a quit's patience.
+constexpr int kLongestFinish = 5000;
+constexpr int kFinishStep = 50;
+
+}  // namespace
+
 void takeDownTheWindows(QmlLaunch& launch) {
     // A screen reader that follows the windows hears nothing of their going: Qt 6.4's bridge reads each
     // item's state as it is hidden, and an item hidden while its window is deleted is half gone.
@@ -345,6 +355,16 @@ void takeDownTheWindows(QmlLaunch& launch) {
     }
     if (launch.incubator && launch.incubator->isLoading()) {
         launch.mainWindow = launch.incubator->finishUntold();
+    }
+    // What is still being built in the background (a list's rows past those it shows) is finished while
+    // its window stands: in Qt 6.4 one that goes half-built stays counted as being made, and the engine
+    // says so on the standard error when it is destroyed.
+    if (QQmlIncubationController* controller =
+            launch.component ? launch.component->engine()->incubationController() : nullptr) {
+        const QDeadlineTimer deadline(kLongestFinish);
+        while (controller->incubatingObjectCount() > 0 && !deadline.hasExpired()) {
+            controller->incubateFor(kFinishStep);
+        }
     }
     delete launch.mainWindow.data();
     delete launch.splash.data();

@@ -266,7 +266,9 @@ void SingleInstance::heard(const QByteArray& message) {
             broughtALink(read.link);
             return;
         case InstanceRequest::quit:
-            note(core::LogLevel::info, "another copy asked this one to leave");
+            if (!read.again) {
+                note(core::LogLevel::info, "another copy asked this one to leave");
+            }
             emit quitRequested();
             return;
         case InstanceRequest::show:
@@ -283,7 +285,7 @@ QuitAnswer askTheRunningPhoneToQuit(const QString& name, int waitMs, const std::
     const QDeadlineTimer deadline(waitMs, Qt::CoarseTimer);
     while (!deadline.hasExpired() && !(givenUp && givenUp())) {
         QThread::msleep(kQuitPollMs);
-        if (!sendOnce(name, QByteArrayLiteral("quit"))) {
+        if (!sendOnce(name, QByteArray(kQuitAgain.data(), kQuitAgain.size()))) {
             return QuitAnswer::closed;
         }
     }

@@ -210,8 +210,9 @@ bool CallViewModel::handedOverAndGone(const core::CallInfo& call) const {
     if (asked || !call.transfer.partner.empty()) {
         return false;
     }
-    return transfer == core::TransferState::requested || transfer == core::TransferState::ringing ||
-           transfer == core::TransferState::succeeded;
+    // A blind transfer made here is gone only once the far end confirms it: until then the call is
+    // still up, and the card is where it is hung up or taken back.
+    return transfer == core::TransferState::succeeded;
 }
 
 core::AccountConfig CallViewModel::lineOf(const core::CallInfo& call) const {
@@ -243,8 +244,9 @@ void CallViewModel::forget(const std::string& callId) {
 }
 
 const core::CallInfo* CallViewModel::offered() const {
+    // A call answered here and waiting for the caller's confirmation is offered no more.
     for (const core::CallInfo& call : calls_) {
-        if (call.state == core::CallState::ringingIn) {
+        if (call.state == core::CallState::ringingIn && !call.answering) {
             return &call;
         }
     }
@@ -377,6 +379,11 @@ bool CallViewModel::incoming() const {
     return front != nullptr && front->state == core::CallState::ringingIn;
 }
 
+bool CallViewModel::answering() const {
+    const core::CallInfo* front = foreground();
+    return front != nullptr && front->state == core::CallState::ringingIn && front->answering;
+}
+
 bool CallViewModel::talking() const {
     const core::CallInfo* front = foreground();
     return front != nullptr && front->state == core::CallState::active;
@@ -441,6 +448,7 @@ QVariantMap CallViewModel::rowOf(const core::CallInfo& call, const core::CallInf
     row.insert("heldByThem", call.remoteHeld);
     row.insert("current", front != nullptr && front->id == call.id);
     row.insert("live", call.state == core::CallState::active && !call.held);
+    row.insert("answering", call.state == core::CallState::ringingIn && call.answering);
     row.insert("inConference", call.inConference);
     row.insert("recording", recordingCovers(call.id));
     row.insert("connectedAtMs", call.answeredAt ? steadyMs(*call.answeredAt) : qlonglong{0});

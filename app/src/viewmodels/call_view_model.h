@@ -45,6 +45,7 @@ class CallViewModel : public QObject {
     Q_PROPERTY(QString remoteDetail READ remoteDetail NOTIFY callChanged)
     Q_PROPERTY(bool muted READ muted NOTIFY callChanged)
     Q_PROPERTY(bool incoming READ incoming NOTIFY callChanged)
+    Q_PROPERTY(bool answering READ answering NOTIFY callChanged)
     Q_PROPERTY(bool talking READ talking NOTIFY callChanged)
     Q_PROPERTY(bool canSendDtmf READ canSendDtmf NOTIFY callChanged)
     Q_PROPERTY(Transfer transfer READ transfer NOTIFY callChanged)
@@ -52,6 +53,7 @@ class CallViewModel : public QObject {
     Q_PROPERTY(int transferStatus READ transferStatus NOTIFY callChanged)
     Q_PROPERTY(bool transferUnanswered READ transferUnanswered NOTIFY callChanged)
     Q_PROPERTY(bool canTransfer READ canTransfer NOTIFY callChanged)
+    Q_PROPERTY(bool canTakeBackTransfer READ canTakeBackTransfer NOTIFY callChanged)
     Q_PROPERTY(QVariantList transferTargets READ transferTargets NOTIFY callChanged)
     Q_PROPERTY(QString referredBy READ referredBy NOTIFY callChanged)
     Q_PROPERTY(bool inConference READ inConference NOTIFY callChanged)
@@ -181,6 +183,8 @@ public:
     QString remoteDetail() const;
     bool muted() const;
     bool incoming() const;
+    // The call in front was answered here and waits for the caller to confirm it.
+    bool answering() const;
     bool talking() const;
     bool canSendDtmf() const;
     Transfer transfer() const;
@@ -188,6 +192,8 @@ public:
     int transferStatus() const;
     bool transferUnanswered() const;
     bool canTransfer() const;
+    // The call in front is being handed on blind from here and the far end has not said how it went.
+    bool canTakeBackTransfer() const;
     QVariantList transferTargets() const;
     QString referredBy() const;
     bool inConference() const;

@@ -71,7 +71,7 @@ void CallViewModel::answerEndingOthers() {
 
 void CallViewModel::answerCall(const QString& callId) {
     const core::CallInfo* call = listed(callId.toStdString());
-    if (call == nullptr || call->state != core::CallState::ringingIn) {
+    if (call == nullptr || call->state != core::CallState::ringingIn || call->answering) {
         return;
     }
     postToCalls([id = call->id](core::CallController& calls) { calls.answer(id, core::AnswerMode::holdOthers); });
@@ -325,6 +325,14 @@ int CallViewModel::transferStatus() const {
 bool CallViewModel::transferUnanswered() const {
     const core::CallInfo* front = foreground();
     return front != nullptr && front->transfer.state == core::TransferState::failed && front->transfer.code == 0;
+}
+
+bool CallViewModel::canTakeBackTransfer() const {
+    const core::CallInfo* front = foreground();
+    return front != nullptr && front->state == core::CallState::active && !front->transfer.remoteInitiated &&
+           front->transfer.partner.empty() &&
+           (front->transfer.state == core::TransferState::requested ||
+            front->transfer.state == core::TransferState::ringing);
 }
 
 bool CallViewModel::transferable(const core::CallInfo* call) {

@@ -67,8 +67,9 @@ TrayPresentation trayPresentation(const std::vector<AccountsViewModel::Line>& li
     const core::CallInfo* presented = nullptr;
     const core::CallInfo* firstHeld = nullptr;
     const core::CallInfo* firstOutgoing = nullptr;
+    // A call answered here and still connecting rings no more: it is hung up, not refused.
     for (const core::CallInfo& call : calls) {
-        if (call.state == core::CallState::ringingIn) {
+        if (call.state == core::CallState::ringingIn && !call.answering) {
             ringing = &call;
             break;
         }
@@ -80,7 +81,8 @@ TrayPresentation trayPresentation(const std::vector<AccountsViewModel::Line>& li
                 break;
             }
             firstHeld = firstHeld != nullptr ? firstHeld : &call;
-        } else if ((call.state == core::CallState::dialing || call.state == core::CallState::ringingOut) &&
+        } else if ((call.state == core::CallState::dialing || call.state == core::CallState::ringingOut ||
+                    (call.state == core::CallState::ringingIn && call.answering)) &&
                    firstOutgoing == nullptr) {
             firstOutgoing = &call;
         }

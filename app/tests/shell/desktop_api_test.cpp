@@ -67,6 +67,24 @@ ApiAnswer askUntil(std::uint16_t port, const std::string& path, Holds holds, std
     return answer;
 }
 
+// Whether baresip has heard the key: it names one sent in the media as an event, one sent in the
+// signalling as DTMF.
+bool heard(const sip::testing::Baresip& far, char key) {
+    const std::string log = far.log();
+    const std::string quoted = std::string("'") + key + "'";
+    return log.find("received event: " + quoted) != std::string::npos ||
+           log.find("received DTMF: " + quoted) != std::string::npos;
+}
+
+// Waits until baresip has heard the key; false after thirty seconds.
+bool hears(const sip::testing::Baresip& far, char key) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!heard(far, key) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+    }
+    return heard(far, key);
+}
+
 // The running phone with its line and its API: started by each test, ended by a term signal.
 class DesktopProgramApi : public ::testing::Test {
 protected:
@@ -136,19 +154,8 @@ TEST_F(DesktopProgramApi, AScriptPlacesAndEndsACallAndTheHistoryReadsACallerName
         askUntil(port, "/calls", [&](const ApiAnswer& answer) { return stateOfTheOneCall(answer) == "active"; });
     ASSERT_EQ(stateOfTheOneCall(talking), "active") << talking.body << far.log();
     EXPECT_EQ(askTheApi(port, "POST", "/calls/" + id + "/dtmf", "desk-token", R"({"digits":"4#"})").body, "{}");
-    // baresip names a key sent in the media as an event, one sent in the signalling as DTMF.
-    const auto heard = [&far](char key) {
-        const std::string log = far.log();
-        const std::string quoted = std::string("'") + key + "'";
-        return log.find("received event: " + quoted) != std::string::npos ||
-               log.find("received DTMF: " + quoted) != std::string::npos;
-    };
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!heard('#') && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(100ms);
-    }
-    EXPECT_TRUE(heard('4')) << far.log();
-    EXPECT_TRUE(heard('#')) << far.log();
+    EXPECT_TRUE(hears(far, '#')) << far.log();
+    EXPECT_TRUE(heard(far, '4')) << far.log();
     EXPECT_EQ(askTheApi(port, "POST", "/calls/" + id + "/hangup", "desk-token").body, "{}");
     EXPECT_EQ(askUntil(port, "/calls", [](const ApiAnswer& answer) { return answer.body == "[]"; }).body, "[]");
 
@@ -182,6 +189,62 @@ TEST_F(DesktopProgramApi, AScriptPlacesAndEndsACallAndTheHistoryReadsACallerName
     EXPECT_EQ(askTheApi(port, "GET", "/calls", "desk-token", {}, "evil.example").status, 403);
     EXPECT_EQ(askTheApi(port, "PUT", "/accounts/uuid-of-work", "desk-token", R"({"port":"x"})").status, 400);
     EXPECT_EQ(askTheApi(port, "GET", "/accounts", "desk-token").status, 200);
+    endThePhone();
+}
+
+// What a route cannot act on it refuses: digits the line cannot carry with a 400 that names the first
+// of them (and nothing of the request is sent), and an id that names nothing with a 404, on every route
+// that takes one.
+TEST_F(DesktopProgramApi, BadDigitsAreRefusedByNameAndAnUnknownIdIsNotFoundOnEveryRouteThatTakesOne) {
+    sip::testing::Baresip far;
+    ASSERT_TRUE(far.start()) << far.log();
+    ASSERT_TRUE(startThePhone());
+    const std::string number = "far@127.0.0.1:" + std::to_string(far.port);
+    const ApiAnswer placed = askTheApi(port, "POST", "/calls", "desk-token", nlohmann::json{{"number", number}}.dump());
+    ASSERT_EQ(placed.status, 200) << placed.body << desktop.log();
+    const std::string live = nlohmann::json::parse(placed.body, nullptr, false).value("id", "");
+    const ApiAnswer talking = askUntil(port, "/calls", [](const ApiAnswer& answer) {
+        return answer.body.find(R"("state":"active")") != std::string::npos;
+    });
+    ASSERT_NE(talking.body.find(R"("state":"active")"), std::string::npos) << talking.body << far.log();
+
+    const std::string notATone = "is not a tone a call can send: digits are 0 to 9, *, # and A to D";
+    struct Row {
+        std::string method;
+        std::string path;
+        std::string body;
+        int status;
+        std::string error;
+    };
+    const std::vector<Row> rows = {
+        {"POST", "/calls/" + live + "/dtmf", R"({"digits":"zz"})", 400, "\"z\" " + notATone},
+        {"POST", "/calls/" + live + "/dtmf", R"({"digits":"12e"})", 400, "\"e\" " + notATone},
+        {"POST", "/calls/" + live + "/dtmf", R"({"digits":" 1"})", 400, "\" \" " + notATone},
+        {"POST", "/calls/no-such-call/dtmf", R"({"digits":"1"})", 404, "no call with that id"},
+        {"POST", "/calls/no-such-call/answer", "", 404, "no call with that id"},
+        {"POST", "/calls/no-such-call/hangup", "", 404, "no call with that id"},
+        {"POST", "/calls/no-such-call/hold", "", 404, "no call with that id"},
+        {"POST", "/calls/no-such-call/resume", "", 404, "no call with that id"},
+        {"POST", "/calls/no-such-call/transfer", R"({"target":"200"})", 404, "no call with that id"},
+        {"GET", "/contacts/no-such-contact", "", 404, "no contact with that id"},
+        {"PUT", "/contacts/no-such-contact", R"({"name":"Eve","number":"1"})", 404, "no contact with that id"},
+        {"DELETE", "/contacts/no-such-contact", "", 404, "no contact with that id"},
+        {"DELETE", "/history/no-such-call", "", 404, "no call with that id"},
+        {"PUT", "/accounts/no-such-account", R"({"display_name":"x"})", 404, "no account with that id"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.method + " " + row.path + " " + row.body);
+        const ApiAnswer answer = askTheApi(port, row.method, row.path, "desk-token", row.body);
+        EXPECT_EQ(answer.status, row.status) << answer.body;
+        EXPECT_EQ(nlohmann::json::parse(answer.body, nullptr, false).value("error", ""), row.error) << answer.body;
+    }
+    // None of the refused digits went down the line; the digits it can carry still do.
+    EXPECT_EQ(askTheApi(port, "POST", "/calls/" + live + "/dtmf", "desk-token", R"({"digits":"7"})").body, "{}");
+    EXPECT_TRUE(hears(far, '7')) << far.log();
+    for (const char refused : {'z', '1', '2', 'e'}) {
+        EXPECT_FALSE(heard(far, refused)) << refused << far.log();
+    }
+    EXPECT_EQ(askTheApi(port, "POST", "/calls/" + live + "/hangup", "desk-token").body, "{}");
     endThePhone();
 }
 

@@ -196,6 +196,14 @@ TEST(DesktopProgramCommandLine, AnswersWithoutStartingAndRefusesABadLogLevel) {
         // Nothing was claimed or left behind: a refused level gives the channel up again.
         EXPECT_TRUE(desktop.channel().empty()) << desktop.channel();
     }
+    // The help names every word the program takes.
+    Desktop desktop;
+    ProgramRun help(desktop, {"--help"});
+    EXPECT_EQ(help.waitForEnd(), 0) << help;
+    for (const char* word : {"usage: tovalin [options] [link]", "  link ", "tel:, callto:, sip: or sips:",
+                             "  --minimised ", "  --quit ", "  --log-level ", "  --version ", "  --help "}) {
+        EXPECT_NE(help.out().find(word), std::string::npos) << word << "\n" << help;
+    }
 }
 
 TEST(DesktopProgramRun, AStoredLineRegistersAndATermSignalTakesItBackAndEndsWithZero) {
@@ -631,6 +639,9 @@ TEST(DesktopProgramWindow, TheSplashGivesWayToTheWindowTheLineRegistersAndQuitCl
     EXPECT_EQ(quit.waitForEnd(), 0) << quit;
     EXPECT_EQ(quit.out(), "The phone has closed.\n") << quit;
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    // Ended cleanly: Qt's engine had nothing left half made, and the asking copy was heard once.
+    EXPECT_EQ(phone.err().find("in the process of being created"), std::string::npos) << phone;
+    EXPECT_EQ(timesIn(desktop.log(), "another copy asked this one to leave"), 1u) << desktop.log();
     EXPECT_FALSE(aliceIsBound()) << desktop.log();
     EXPECT_TRUE(windowsCalled("Tovalin").empty());
 }
@@ -967,6 +978,17 @@ void dialFromTheField(const XWindow& window, const sip::testing::Sipp& far) {
 // The phone most window tests start from: alice's line stored, the first start answered, the program
 // started on the test's screen and standing registered with its one window found.
 struct StandingPhone {
+    // What the program's environment has besides the desktop's own.
+    struct Options {
+        std::map<std::string, std::string> environment;
+    };
+    StandingPhone() = default;
+    explicit StandingPhone(const Options& options) {
+        for (const auto& [name, value] : options.environment) {
+            desktop.also[name] = value;
+        }
+    }
+
     ScreenReader screen;
     Desktop desktop{Desktop::Screen::x11};
     std::optional<ProgramRun> run;
@@ -1006,12 +1028,14 @@ struct StandingPhone {
         return dials(far);
     }
 
-    // Closed as another copy's --quit closes it, with no warning of Qt's on the way; both end well.
+    // Closed as another copy's --quit closes it, with no warning of Qt's on the way, in the log or on
+    // the standard error; both end well.
     void quit() {
         EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
         ProgramRun quitting(desktop, {"--quit"});
         EXPECT_EQ(quitting.waitForEnd(), 0) << quitting;
         EXPECT_EQ(run->waitForEnd(), 0) << *run << desktop.log();
+        EXPECT_EQ(run->err().find("in the process of being created"), std::string::npos) << *run;
     }
 };
 
@@ -1361,6 +1385,8 @@ TEST(DesktopProgramWindow, AQuitAskedForOverACallIsAskedAndANoKeepsTheCall) {
         EXPECT_EQ(asking.waitForEnd(60s), 1) << asking;
         EXPECT_EQ(asking.err(), "The phone was asked to close and is still running.\n") << asking;
     }
+    // Asked four times a second for as long as it waited, the phone said once that it was asked.
+    EXPECT_EQ(timesIn(desktop.log(), "another copy asked this one to leave"), 1u) << desktop.log();
     // The call is still up: nothing was hung up and the far end waits on.
     EXPECT_EQ(desktop.log().find("hung up here"), std::string::npos) << desktop.log();
     EXPECT_FALSE(far.finished()) << far.output();
@@ -3387,6 +3413,233 @@ void hangUpFromTheCard(const ScreenReader& screen, const XWindow& window, const 
 
 // Alice's line recording every call, baresip as the far end and the first start answered: where the
 // recorded calls' mishaps start.
+// The box of the node of the phone's window that shows one of the texts, once it stands there.
+std::optional<QRect> shownInThePhone(const AccessibilityBus& bus, const ProgramRun& run, const std::set<QString>& texts,
+                                     std::chrono::milliseconds limit = 30s) {
+    std::optional<QRect> box;
+    seen(
+        [&] {
+            for (const Accessible& window : standingWindows(bus, run)) {
+                if (window.name != QStringLiteral("Tovalin")) {
+                    continue;
+                }
+                if (const auto found = shownNode(bus, window, texts)) {
+                    box = found->second;
+                    return true;
+                }
+            }
+            return false;
+        },
+        limit);
+    return box;
+}
+
+// Whether no node of the phone's window shows any of the texts within the limit.
+bool goneFromThePhone(const AccessibilityBus& bus, const ProgramRun& run, const std::set<QString>& texts,
+                      std::chrono::milliseconds limit = 30s) {
+    return seen(
+        [&] {
+            for (const Accessible& window : standingWindows(bus, run)) {
+                if (window.name == QStringLiteral("Tovalin") && shownNode(bus, window, texts)) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        limit);
+}
+
+// The call on the card handed on blind to the number, as a person does it: the card's Transfer key,
+// the number typed into the question that opens with the call parked, and Return.
+::testing::AssertionResult handsOnBlind(StandingPhone& standing, const AccessibilityBus& bus, const std::string& to) {
+    const std::optional<QRect> transfer = shownInThePhone(bus, *standing.run, {QStringLiteral("Transfer…")});
+    if (!transfer) {
+        return ::testing::AssertionFailure() << "no Transfer key on the card " << standing.desktop.log();
+    }
+    clickOn(*transfer);
+    if (!standing.desktop.logShows(": held call=", 30s)) {
+        return ::testing::AssertionFailure() << "the call was never parked " << standing.desktop.log();
+    }
+    xdotool("type --delay 20 '" + to + "'");
+    xdotool("key Return");
+    if (!standing.desktop.logShows("transferring it to sip:" + to + "@127.0.0.1", 30s)) {
+        return ::testing::AssertionFailure() << "no REFER went " << standing.desktop.log();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+StandingPhone::Options heardOnTheBus() {
+    return StandingPhone::Options{{{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}};
+}
+
+// A blind transfer keeps its call on the card until the far end says how it went. One that takes the
+// REFER with 202 and then says only "100 Trying", for ever, leaves the call up: its card says where it
+// is going, with the keys that hang it up or take it back. Hung up, the far end has its BYE; taken
+// back, it is taken off hold and the card is the call's again. One that refuses the REFER gives the
+// call back saying so.
+TEST(DesktopProgramWindow, ABlindTransferKeepsItsCardUntilTheFarEndSaysHowItWentAndIsHungUpOrTakenBackThere) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    AccessibilityBus bus;
+    ASSERT_TRUE(bus.connected());
+    const QString underWay = QStringLiteral("Transferring to carol…");
+    const QString takeBackKey = QStringLiteral("Take back");
+    const std::map<std::string, std::string> onlyTrying{
+        {"CODE", "202"}, {"REASON", "Accepted"}, {"TRYING", ""}, {"TRYING_END", ""}};
+    const struct {
+        std::string what;
+        std::map<std::string, std::string> far;
+        std::string heard;
+        QString says;
+        bool takenBack;
+    } rows[] = {
+        {"never confirmed, hung up", onlyTrying, "transfer is at 100 Trying", underWay, false},
+        {"never confirmed, taken back", onlyTrying, "transfer is at 100 Trying", underWay, true},
+        {"refused",
+         {{"CODE", "603"}, {"REASON", "Decline"}, {"TRYING", "<!--"}, {"TRYING_END", "-->"}},
+         "transfer failed (603); giving the call back",
+         QStringLiteral("The transfer did not go through. You are back on the call."),
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        StandingPhone standing(heardOnTheBus());
+        ASSERT_TRUE(standing.start());
+        auto& [screen, desktop, run, window] = standing;
+        sip::testing::Sipp far;
+        far.life = 180s;
+        ASSERT_TRUE(far.launch("uas_held_then_refer_pending.xml", row.far, 0));
+        ASSERT_TRUE(standing.dials(far));
+        ASSERT_TRUE(handsOnBlind(standing, bus, "carol"));
+        ASSERT_TRUE(desktop.logShows(row.heard, 30s)) << far.output() << desktop.log();
+        ASSERT_TRUE(shownInThePhone(bus, *run, {row.says})) << desktop.log();
+        if (row.says == underWay) {
+            EXPECT_TRUE(shownInThePhone(bus, *run, {takeBackKey})) << desktop.log();
+        } else {
+            EXPECT_TRUE(goneFromThePhone(bus, *run, {takeBackKey, underWay})) << desktop.log();
+        }
+        const std::string shot = row.says != underWay ? "phone-transfer-refused"
+                                 : row.takenBack      ? "phone-transfer-to-take-back"
+                                                      : "phone-transfer-under-way";
+        shootWhenStill(screen, window, shot);
+        if (row.takenBack) {
+            const std::optional<QRect> takeBack = shownInThePhone(bus, *run, {takeBackKey});
+            ASSERT_TRUE(takeBack) << desktop.log();
+            clickOn(*takeBack);
+            ASSERT_TRUE(desktop.logShows("transfer taken back", 30s)) << desktop.log();
+            ASSERT_TRUE(desktop.logShows(": taken off hold call=", 30s)) << desktop.log();
+            EXPECT_TRUE(goneFromThePhone(bus, *run, {underWay, takeBackKey})) << desktop.log();
+            // Talking again: the card's keys are the call's own, handing on among them.
+            EXPECT_TRUE(shownInThePhone(bus, *run, {QStringLiteral("Transfer…")})) << desktop.log();
+            shootWhenStill(screen, window, "phone-transfer-taken-back");
+        }
+        const std::optional<QRect> hangUp = shownInThePhone(bus, *run, {QStringLiteral("Hang up")});
+        ASSERT_TRUE(hangUp) << desktop.log();
+        clickOn(*hangUp);
+        ASSERT_TRUE(desktop.logShows("hung up here", 30s)) << far.output() << desktop.log();
+        EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
+        standing.quit();
+    }
+}
+
+// Answer is pressed and the caller's ACK never comes: the card says it is connecting, with nothing
+// to answer any more and the key that hangs up; when the SIP stack gives up on the ACK the history
+// files the call as one that did not go through, answered by nobody, not as missed.
+TEST(DesktopProgramWindow, AnAnswerTheCallerNeverConfirmsShowsConnectingAndIsFiledAsFailedNotMissed) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    AccessibilityBus bus;
+    ASSERT_TRUE(bus.connected());
+    StandingPhone standing(heardOnTheBus());
+    ASSERT_TRUE(standing.start());
+    auto& [screen, desktop, run, window] = standing;
+    sip::testing::Sipp caller;
+    caller.life = 180s;
+    ASSERT_TRUE(caller.launch("uac_answered_without_ack.xml", {{"USER", "301"}}, registrar().port)) << caller.output();
+    ASSERT_TRUE(desktop.logShows("ringing, from ", 30s)) << caller.output() << desktop.log();
+    const std::optional<QRect> answer = shownInThePhone(bus, *run, {QStringLiteral("Answer")});
+    ASSERT_TRUE(answer) << desktop.log();
+    EXPECT_TRUE(shownInThePhone(bus, *run, {QStringLiteral("Incoming call")})) << desktop.log();
+    clickOn(*answer);
+    ASSERT_TRUE(shownInThePhone(bus, *run, {QStringLiteral("Connecting…")})) << caller.output() << desktop.log();
+    EXPECT_TRUE(goneFromThePhone(bus, *run, {QStringLiteral("Answer"), QStringLiteral("Reject")})) << desktop.log();
+    EXPECT_TRUE(shownInThePhone(bus, *run, {QStringLiteral("Hang up")})) << desktop.log();
+    shootWhenStill(screen, window, "phone-answered-connecting");
+    // The stack retransmits its answer for 64 times T1 (32 s) before it gives up.
+    ASSERT_TRUE(desktop.logShows("answered, but the caller never confirmed the answer", 90s))
+        << caller.output() << desktop.log();
+    EXPECT_NE(caller.wait(90s), -1) << caller.output();
+    std::vector<CallRow> calls;
+    ASSERT_TRUE(seen([&] { return (calls = callRows(databaseOf(desktop))).size() == 1; }, 30s)) << desktop.log();
+    EXPECT_EQ(calls[0].endReason, "failed");
+    EXPECT_FALSE(calls[0].answered);
+    EXPECT_TRUE(desktop.logShows("call: ended: failed (408)", 10s)) << desktop.log();
+    standing.quit();
+}
+
+// The ringing card's Answer stands in the same place whether or not the caller sends a name: the line
+// under the name keeps its room when it has nothing to say.
+TEST(DesktopProgramWindow, TheRingingCardsAnswerKeyStandsInOnePlaceWithAndWithoutACallersName) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    AccessibilityBus bus;
+    ASSERT_TRUE(bus.connected());
+    StandingPhone standing(heardOnTheBus());
+    ASSERT_TRUE(standing.start());
+    auto& [screen, desktop, run, window] = standing;
+    std::vector<QRect> answers;
+    for (const std::string name : {"", "Grace Hopper"}) {
+        SCOPED_TRACE(name);
+        sip::testing::Sipp caller;
+        caller.life = kAPersonsPace;
+        ASSERT_TRUE(caller.launch("uac_named_caller_gives_up.xml", {{"NAME", name}, {"USER", "301"}, {"WAIT", "8000"}},
+                                  registrar().port))
+            << caller.output();
+        ASSERT_TRUE(shownInThePhone(bus, *run, {QString::fromStdString(name.empty() ? "301" : name)}))
+            << caller.output() << desktop.log();
+        const std::optional<QRect> answer = shownInThePhone(bus, *run, {QStringLiteral("Answer")});
+        ASSERT_TRUE(answer) << desktop.log();
+        answers.push_back(*answer);
+        shootWhenStill(screen, window, name.empty() ? "phone-ringing-unnamed" : "phone-ringing-named");
+        EXPECT_EQ(caller.wait(30s), 0) << caller.output();
+        ASSERT_TRUE(goneFromThePhone(bus, *run, {QStringLiteral("Answer")})) << desktop.log();
+    }
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], answers[1]);
+    standing.quit();
+}
+
+// A list opened with more rows than it shows builds the rest in the background; a plain --quit then
+// ends the phone without Qt's engine saying, on the standard error or in the log, that something was
+// still being made.
+TEST(DesktopProgramWindow, APlainQuitWhileAListStillBuildsItsRowsEndsWithoutAWordFromQt) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    AccessibilityBus bus;
+    ASSERT_TRUE(bus.connected());
+    StandingPhone standing(heardOnTheBus());
+    // A first run makes the database; sixty people are written into its address book between the runs.
+    ASSERT_TRUE(standing.start());
+    standing.quit();
+    {
+        storage::SqliteStore store;
+        ASSERT_EQ(store.open(databaseOf(standing.desktop)), core::StoreStatus::ok) << store.lastError();
+        for (int person = 1; person <= 60; ++person) {
+            core::Contact contact;
+            contact.name = "Person " + std::to_string(person);
+            contact.number = "+4420794600" + std::to_string(person);
+            ASSERT_EQ(store.save(contact), core::StoreStatus::ok) << store.lastError();
+        }
+    }
+    auto& [screen, desktop, run, window] = standing;
+    run.emplace(desktop, std::vector<std::string>{});
+    ASSERT_TRUE(desktop.logHolds([](const std::string& log) { return timesIn(log, "ui: start: the first frame at ") == 2; }))
+        << desktop.log();
+    const std::optional<QRect> contacts = shownInThePhone(bus, *run, {QStringLiteral("Contacts")});
+    ASSERT_TRUE(contacts) << desktop.log();
+    // Asked to quit as the list opens, while it still builds the rows past those it shows: the asking
+    // copy's own start is all the list is given.
+    clickOn(*contacts);
+    standing.quit();
+    EXPECT_EQ(desktop.log().find("in the process of being created"), std::string::npos) << desktop.log();
+}
+
 struct RecordedLine {
     ScreenReader screen;
     sip::testing::Baresip far;

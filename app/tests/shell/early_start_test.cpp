@@ -55,9 +55,12 @@ TEST(PreScanOfTheArguments, AnswersVersionAndHelpAtOnceAndNotesTheRest) {
     }
 }
 
-TEST(PreScanOfTheArguments, TheHelpTextIsTenLinesWithTheOptionsInTheirColumns) {
+TEST(PreScanOfTheArguments, TheHelpTextNamesTheLinkAndEveryOptionInTheirColumns) {
     const std::string text = helpText();
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 17);
+    EXPECT_NE(text.find("\nusage: tovalin [options] [link]\n"), std::string::npos);
+    EXPECT_NE(text.find("\n  link            a tel:, callto:, sip: or sips: link: its number is\n"), std::string::npos);
+    EXPECT_NE(text.find("\n  --minimised     start without showing the window, as a login\n"), std::string::npos);
     EXPECT_NE(text.find("\n  --log-level     error, warning, info, debug or trace\n"), std::string::npos);
     EXPECT_NE(text.find("\n                  and wait until it has\n"), std::string::npos);
 }

@@ -232,14 +232,18 @@ TEST_F(LocalApiOn, ACallPlacedThroughTheApiReachesBaresipTakesItsKeysAndIsAnswer
 
     // Answering a call that talks already changes nothing.
     EXPECT_EQ(ask("POST", "/calls/" + id + "/answer").body, "{}");
-    const Answer keys = ask("POST", "/calls/" + id + "/dtmf", json{{"digits", "12x#"}}.dump());
+    // Digits with one the line cannot carry are refused whole, naming it; none of them is sent.
+    const Answer refused = ask("POST", "/calls/" + id + "/dtmf", json{{"digits", "1x"}}.dump());
+    EXPECT_EQ(refused.status, 400) << refused.body;
+    EXPECT_EQ(refused.error(), "\"x\" is not a tone a call can send: digits are 0 to 9, *, # and A to D");
+    const Answer keys = ask("POST", "/calls/" + id + "/dtmf", json{{"digits", "2#"}}.dump());
     EXPECT_EQ(keys.status, 200);
     EXPECT_EQ(keys.body, "{}");
     ASSERT_TRUE(within([] {
         const std::string log = baresip->log();
-        return log.find("received DTMF: '1'") != std::string::npos && log.find("received DTMF: '2'") != std::string::npos &&
-               log.find("received DTMF: '#'") != std::string::npos;
+        return log.find("received DTMF: '2'") != std::string::npos && log.find("received DTMF: '#'") != std::string::npos;
     })) << baresip->log();
+    EXPECT_EQ(baresip->log().find("received DTMF: '1'"), std::string::npos) << baresip->log();
     EXPECT_EQ(baresip->log().find("received DTMF: 'x'"), std::string::npos);
 
     const auto standing = [&] {
@@ -261,7 +265,9 @@ TEST_F(LocalApiOn, ACallPlacedThroughTheApiReachesBaresipTakesItsKeysAndIsAnswer
     EXPECT_EQ(history[0]["outcome"], "answered");
     EXPECT_EQ(history[0]["dialed"], number);
     EXPECT_EQ(history[0]["account_id"], "uuid-of-work");
-    EXPECT_EQ(ask("POST", "/calls/" + id + "/hangup").error(), "no call with that id");
+    const Answer gone = ask("POST", "/calls/" + id + "/hangup");
+    EXPECT_EQ(gone.status, 404) << gone.body;
+    EXPECT_EQ(gone.error(), "no call with that id");
 }
 
 // The far end of a call the API placed transfers it to baresip: the call its REFER made has an id of
@@ -378,7 +384,7 @@ TEST_F(LocalApiOn, RequestsTheRulesRefuseChangeNothing) {
         {"POST", "/calls", R"({"number":"1"})", none, 401, "this endpoint needs the authorization token"},
         {"GET", "/calls", "", foreign, 403, "forbidden"},
         {"PUT", "/accounts/uuid-of-work", R"({"port":"x"})", token, 400, "the member port must be a number"},
-        {"PUT", "/accounts/work", R"({"display_name":"x"})", token, 400, "no account with that id"},
+        {"PUT", "/accounts/work", R"({"display_name":"x"})", token, 404, "no account with that id"},
         {"PUT", "/accounts/uuid-of-work", R"({"expiry_s":10})", token, 400, "invalid-expiry"},
         {"PUT", "/accounts/uuid-of-work", R"({"auto_answer_after_s":25})", token, 400,
          "invalid-auto-answer-delay"},
@@ -418,9 +424,19 @@ TEST_F(LocalApiOn, RequestsTheRulesRefuseChangeNothing) {
         {"POST", "/calls/no-such-call/dtmf", "{}", token, 400, "no digits to send"},
         {"POST", "/calls/no-such-call/dtmf", json{{"digits", std::string(65, '1')}}.dump(), token, 400,
          "at most 64 digits go in one request"},
-        {"POST", "/calls/no-such-call/dtmf", R"({"digits":"1"})", token, 400, "no call with that id"},
+        {"POST", "/calls/no-such-call/dtmf", R"({"digits":"zz"})", token, 400,
+         "\"z\" is not a tone a call can send: digits are 0 to 9, *, # and A to D"},
+        {"POST", "/calls/no-such-call/dtmf", R"({"digits":"1"})", token, 404, "no call with that id"},
         {"POST", "/calls/no-such-call/transfer", "{}", token, 400, "a transfer needs a target"},
-        {"POST", "/calls/no-such-call/answer", "", token, 400, "no call with that id"},
+        {"POST", "/calls/no-such-call/transfer", R"({"target":"200"})", token, 404, "no call with that id"},
+        {"POST", "/calls/no-such-call/answer", "", token, 404, "no call with that id"},
+        {"POST", "/calls/no-such-call/hangup", "", token, 404, "no call with that id"},
+        {"POST", "/calls/no-such-call/hold", "", token, 404, "no call with that id"},
+        {"POST", "/calls/no-such-call/resume", "", token, 404, "no call with that id"},
+        {"GET", "/contacts/no-such-contact", "", token, 404, "no contact with that id"},
+        {"PUT", "/contacts/no-such-contact", R"({"name":"Eve","number":"1"})", token, 404, "no contact with that id"},
+        {"DELETE", "/contacts/no-such-contact", "", token, 404, "no contact with that id"},
+        {"DELETE", "/history/no-such-call", "", token, 404, "no call with that id"},
     };
     const core::StoredConfiguration before = saved();
     for (const Case& one : cases) {
@@ -510,7 +526,7 @@ TEST_F(LocalApiOn, ContactsLiveInTheDatabaseFileAndOutsideWordsComeBackAsTheyWer
     EXPECT_EQ(replaced.status, 200) << replaced.body;
     EXPECT_EQ(replaced.parsed()["account"], "");
     EXPECT_EQ(ask("PUT", "/contacts/no-such-contact", R"({"name":"Eve","number":"1"})").error(),
-              "the database would not take it");
+              "no contact with that id");
     EXPECT_EQ(ask("POST", "/contacts", R"({"number":"1"})").error(), "missing-name");
     EXPECT_EQ(ask("POST", "/contacts", R"({"name":"Eve"})").error(), "missing-number");
     EXPECT_EQ(ask("GET", "/contacts").parsed().size(), 1u);

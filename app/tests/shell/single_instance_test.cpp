@@ -364,15 +364,42 @@ TEST_F(Channel, ACopyThatNeverClosesIsAskedAgainUntilTheTimeIsUp) {
     clock.start();
     EXPECT_EQ(askTheRunningPhoneToQuit(name, 1000), QuitAnswer::stillRunning);
     EXPECT_GE(clock.elapsed(), 1000);
-    int asked = 0;
+    std::vector<QByteArray> asked;
     QCoreApplication::processEvents();
     while (hung.waitForNewConnection(0)) {
         QLocalSocket* socket = hung.nextPendingConnection();
         socket->waitForReadyRead(1000);
-        EXPECT_EQ(socket->readAll(), "quit");
-        ++asked;
+        asked.push_back(socket->readAll());
     }
-    EXPECT_GE(asked, 2);
+    ASSERT_GE(asked.size(), 2u);
+    // Asked once, then asked again in words the copy tells from a first ask.
+    EXPECT_EQ(asked.front(), "quit");
+    for (std::size_t again = 1; again < asked.size(); ++again) {
+        EXPECT_EQ(asked[again], "quit again") << again;
+    }
+}
+
+TEST_F(Channel, ACopyAskedToQuitOverAndOverByOneOtherSaysSoOnceAndHearsEveryAsk) {
+    SingleInstance first(name);
+    ASSERT_TRUE(first.claim(""));
+    QSignalSpy quit(&first, &SingleInstance::quitRequested);
+    send("quit");
+    for (int again = 0; again < 4; ++again) {
+        send("quit again");
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (quit.count() < 5 && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    EXPECT_EQ(quit.count(), 5);
+    const std::vector<std::string> lines = log.messages("ui");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "another copy asked this one to leave"), 1);
+    // A later copy's own first ask is said again.
+    send("quit");
+    EXPECT_TRUE(quit.wait(5000));
+    const std::vector<std::string> after = log.messages("ui");
+    EXPECT_EQ(std::count(after.begin(), after.end(), "another copy asked this one to leave"), 2);
 }
 
 }  // namespace

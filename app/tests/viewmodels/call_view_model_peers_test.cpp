@@ -265,7 +265,7 @@ TEST_F(CallViewModelOnTheLineTest, HostileCallerNamesReachTheViewModelAsTypedAnd
     EXPECT_EQ(watcher.requests(), 0);
 }
 
-TEST_F(CallViewModelOnTheLineTest, ABlindTransferHidesTheCallUntilTheFarEndSaysHowItWent) {
+TEST_F(CallViewModelOnTheLineTest, ABlindTransferStaysOnTheCardUntilTheFarEndSaysHowItWent) {
     {
         sip::testing::Sipp far;
         ASSERT_TRUE(far.launch("uas_refer_accepted.xml", {}, 0));
@@ -273,7 +273,13 @@ TEST_F(CallViewModelOnTheLineTest, ABlindTransferHidesTheCallUntilTheFarEndSaysH
         const std::string id = dialled(farEndAt(far.port));
         ASSERT_TRUE(shows(id, State::Active)) << far.output();
         calls->transferNow(" carol ");
-        // Handed over: off the card at once, and never back.
+        // Under way, it stays on the card until the far end's final word; then it is gone, for good.
+        ASSERT_TRUE(waitFor([&] { return calls->transfer() != CallViewModel::Transfer::NoTransfer || !calls->hasCall(); }))
+            << far.output();
+        if (calls->hasCall()) {
+            EXPECT_EQ(calls->currentCallId().toStdString(), id);
+            EXPECT_EQ(calls->transferTarget(), "carol");
+        }
         ASSERT_TRUE(waitFor([&] { return !calls->hasCall(); })) << far.output();
         EXPECT_TRUE(calls->callList().isEmpty());
         ASSERT_TRUE(waitFor([&] {

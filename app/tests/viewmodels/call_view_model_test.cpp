@@ -184,15 +184,26 @@ TEST_F(CallViewModelTest, ACallKeepsTheCardItHadOverCallsOfItsKindListedEarlier)
     EXPECT_EQ(calls->currentCallId(), "call-5");
 }
 
-TEST_F(CallViewModelTest, ABlindTransferMadeHereHidesTheCallUntilItFails) {
+TEST_F(CallViewModelTest, ABlindTransferMadeHereKeepsTheCallOnTheCardUntilTheFarEndConfirmsIt) {
     core::CallInfo call = answered(snapshot("call-1", CallState::active), std::chrono::steady_clock::now());
     calls->apply(call);
+    EXPECT_FALSE(calls->canTakeBackTransfer());
+    call.held = true;
     call.transfer.state = core::TransferState::requested;
     call.transfer.target = "sip:carol@127.0.0.1";
     calls->apply(call);
-    EXPECT_FALSE(calls->hasCall());
-    EXPECT_FALSE(calls->busy());
-    EXPECT_TRUE(calls->callList().isEmpty());
+    // Still up, so still the card's: it says where it is going and may be hung up or taken back.
+    EXPECT_EQ(calls->currentCallId(), "call-1");
+    EXPECT_TRUE(calls->busy());
+    EXPECT_EQ(calls->callList().size(), 1);
+    EXPECT_EQ(calls->transfer(), CallViewModel::Transfer::TransferRequested);
+    EXPECT_EQ(calls->transferTarget(), "carol");
+    EXPECT_TRUE(calls->canTakeBackTransfer());
+    EXPECT_FALSE(calls->canTransfer());
+    call.transfer.state = core::TransferState::ringing;
+    calls->apply(call);
+    EXPECT_EQ(calls->transfer(), CallViewModel::Transfer::TransferRinging);
+    EXPECT_TRUE(calls->canTakeBackTransfer());
 
     call.transfer.state = core::TransferState::failed;
     call.transfer.code = 0;
@@ -202,11 +213,40 @@ TEST_F(CallViewModelTest, ABlindTransferMadeHereHidesTheCallUntilItFails) {
     EXPECT_EQ(calls->transfer(), CallViewModel::Transfer::TransferFailed);
     EXPECT_EQ(calls->transferTarget(), "carol");
     EXPECT_TRUE(calls->transferUnanswered());
+    EXPECT_FALSE(calls->canTakeBackTransfer());
 
     call.transfer.code = 603;
     calls->apply(call);
     EXPECT_EQ(calls->transferStatus(), 603);
     EXPECT_FALSE(calls->transferUnanswered());
+
+    // Once the far end confirms it, the call is handed over and gone at once.
+    call.transfer.state = core::TransferState::requested;
+    calls->apply(call);
+    call.transfer.state = core::TransferState::succeeded;
+    calls->apply(endedAs(call, CallEndReason::transferred));
+    EXPECT_FALSE(calls->hasCall());
+    EXPECT_FALSE(calls->busy());
+    EXPECT_TRUE(calls->callList().isEmpty());
+}
+
+// Answered here and waiting for the caller's ACK: not ringing, not offered, and said to be connecting.
+TEST_F(CallViewModelTest, ACallAnsweredHereStopsRingingAndIsOfferedNoMoreWhileItConnects) {
+    QSignalSpy stopped(calls.get(), &CallViewModel::ringingStopped);
+    core::CallInfo ringing = snapshot("call-1", CallState::ringingIn);
+    calls->apply(ringing);
+    EXPECT_EQ(calls->offeredCallId(), "call-1");
+    EXPECT_FALSE(calls->answering());
+    ringing.answering = true;
+    calls->apply(ringing);
+    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_TRUE(calls->answering());
+    EXPECT_TRUE(calls->incoming());
+    EXPECT_EQ(calls->offeredCallId(), "");
+    EXPECT_TRUE(rowOf(*calls, "call-1").value("answering").toBool());
+    calls->apply(endedAs(ringing, CallEndReason::failed));
+    EXPECT_FALSE(calls->answering());
+    EXPECT_EQ(calls->ending(), CallViewModel::Ending::Failed);
 }
 
 TEST_F(CallViewModelTest, HasCallIsAnnouncedOnlyWhenItChangesAndTheCallsOnEveryChange) {

@@ -23,6 +23,7 @@ struct CallFacts {
     bool held = false;
     bool remoteHeld = false;
     bool muted = false;
+    bool answering = false;
 };
 
 std::vector<core::CallInfo> callsOf(const std::vector<CallFacts>& facts) {
@@ -36,6 +37,7 @@ std::vector<core::CallInfo> callsOf(const std::vector<CallFacts>& facts) {
         call.held = fact.held;
         call.remoteHeld = fact.remoteHeld;
         call.muted = fact.muted;
+        call.answering = fact.answering;
         calls.push_back(call);
     }
     return calls;
@@ -162,6 +164,15 @@ TEST(TrayPresentation, PresentsTheTalkingCallBeforeAHeldOneAndAHeldOneBeforeOneG
          false,
          true,
          true},
+        {"a call answered here and still connecting is hung up, not answered or refused",
+         {{CallState::ringingIn, "connecting", false, false, false, true}},
+         "connecting",
+         false,
+         false,
+         false,
+         false,
+         true,
+         false},
     };
     const std::vector<AccountsViewModel::Line> up = {trayLine("up", true, LineState::Registered)};
     for (const Row& row : rows) {

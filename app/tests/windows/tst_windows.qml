@@ -614,6 +614,41 @@ TestCase {
         tryVerify(() => around.messagesShown() === 1, 5000, "the message stands by the icon")
     }
 
+    // A call ringing in keeps the corner to itself: the phone put away while a call rings says nothing
+    // of still running (it says so at a later putting away), and the message standing when a call
+    // starts ringing gives way to the call's banner and keys.
+    function test_the_still_running_message_never_stands_over_a_call_ringing_in() {
+        around.forgetTheNotice("close-to-tray")
+        verify(around.startTray())
+        tryVerify(() => desktop.trayAvailable, 5000)
+        const window = phone()
+        tryVerify(() => window.trayShown, 5000)
+        const first = around.ringIn("Corner caller", "783")
+        verify(first >= 0)
+        tryVerify(() => calls.offeredCallId !== "", 10000, "the call rings")
+        window.putThePhoneAway()
+        tryVerify(() => !window.visible, 3000)
+        compare(around.messagesShown(), 0)
+        verify(!windows.noticeGiven("close-to-tray"), "still to be said")
+        calls.answer()
+        tryVerify(() => calls.talking, 10000)
+        passed(first)
+        tryVerify(() => !calls.busy, 10000)
+
+        window.showTheWindow()
+        tryVerify(() => window.visible, 3000)
+        window.putThePhoneAway()
+        tryVerify(() => around.messagesShown() === 1, 5000, "said at the next putting away")
+        verify(windows.noticeGiven("close-to-tray"))
+        const second = around.ringIn("Second corner caller", "784")
+        verify(second >= 0)
+        tryVerify(() => calls.offeredCallId !== "", 10000, "the call rings")
+        tryVerify(() => around.messagesShown() === 0, 5000, "the message gave way to the call")
+        calls.answer()
+        tryVerify(() => calls.talking, 10000)
+        passed(second)
+    }
+
     // A number redialled until it got through brings the phone forward.
     function test_a_redial_that_got_through_brings_the_phone_forward() {
         verify(around.startTray())

@@ -28,7 +28,7 @@ TEST(PhoneRegistration, EachOutcomeEndsWithItsCodeAndIsReportedAsItHappens) {
         {"the right password", asAlice(), kAlicePassword, 0, "[cli] registered\n"},
         {"a wrong password", asAlice(), {{"TOVALIN_SIP_PASSWORD", "not-her-secret"}}, 2,
          "[cli] failed (authentication-rejected, SIP 401: Unauthorized)\n"},
-        // Nothing listens there: refused at once, retried, and the outcome stands when the time is up.
+        // Nothing listens there: refused at once, and that is the outcome.
         {"an unreachable registrar",
          {"--user", "alice", "--domain", "127.0.0.1", "--port", std::to_string(sip::testing::freePort()),
           "--transport", "tcp", "--timeout", "3", "--no-audio"},
@@ -56,6 +56,47 @@ TEST(PhoneRegistration, EachOutcomeEndsWithItsCodeAndIsReportedAsItHappens) {
         } else {
             EXPECT_EQ(ended.out.find("[cli] registered\n"), std::string::npos) << ended;
         }
+    }
+}
+
+// A registrar that cannot be reached is one outcome whichever the transport and the time given: one
+// failure line, and 5. A silent one is given up on when the attempt or the run's time runs out,
+// whichever comes first; a refusing one at once, without trying again.
+TEST(PhoneRegistration, AnUnreachableRegistrarEndsTheRunWithOneCodeAndOneSentenceWhateverTheTimeout) {
+    struct Row {
+        std::string transport;
+        std::vector<std::string> timeout;
+        std::string line;
+        std::chrono::seconds within;
+    };
+    const std::string silent = "[cli] failed (registrar-unreachable: the registrar did not answer in time)\n";
+    const std::vector<Row> rows = {
+        {"udp", {}, silent, 28s},
+        {"udp", {"--timeout", "8"}, silent, 20s},
+        {"udp", {"--timeout", "60"}, silent, 40s},
+        {"tcp", {}, "[cli] failed (registrar-unreachable", 20s},
+        {"tcp", {"--timeout", "8"}, "[cli] failed (registrar-unreachable", 20s},
+    };
+    for (const Row& row : rows) {
+        const std::string what = row.transport + (row.timeout.empty() ? " by default" : " --timeout " + row.timeout[1]);
+        SCOPED_TRACE(what);
+        std::vector<std::string> words = {"--user", "alice", "--domain", "127.0.0.1", "--port",
+                                          std::to_string(sip::testing::freePort()), "--transport", row.transport,
+                                          "--no-audio"};
+        words.insert(words.end(), row.timeout.begin(), row.timeout.end());
+        Profile profile;
+        const auto started = std::chrono::steady_clock::now();
+        const Outcome ended = profile.run(words, kAlicePassword, 60s);
+        const auto took = std::chrono::steady_clock::now() - started;
+        EXPECT_EQ(ended.code, 5) << ended;
+        EXPECT_LT(took, row.within) << ended;
+        const std::size_t failed = ended.out.find(row.line);
+        ASSERT_NE(failed, std::string::npos) << ended;
+        EXPECT_EQ(ended.out.find("[cli] failed", failed + 1), std::string::npos) << ended;
+        EXPECT_EQ(ended.out.find("[cli] registering\n", ended.out.find("[cli] registering\n") + 1), std::string::npos)
+            << ended;
+        EXPECT_EQ(ended.err.find("Timed out"), std::string::npos) << ended;
+        EXPECT_EQ(ended.out.find("SIP stack did not answer"), std::string::npos) << ended;
     }
 }
 

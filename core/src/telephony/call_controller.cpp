@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kComponent = "call";
 constexpr std::int32_t kBusyHere = 486;
 constexpr std::int32_t kDecline = 603;
+// The SIP stack ends an answered call whose ACK never came as a timeout.
+constexpr std::int32_t kAckNeverCame = 408;
 constexpr std::int32_t kTemporarilyUnavailable = 480;
 // Refused calls from one caller told in one minute; more are a flood, kept out of the history.
 constexpr int kRefusalsToldPerMinute = 10;
@@ -156,7 +158,7 @@ std::string CallController::place(const std::string& accountId, const std::strin
 
 void CallController::answer(const std::string& callId, AnswerMode mode) {
     CallInfo* call = kept(callId);
-    if (call == nullptr || call->state != CallState::ringingIn) {
+    if (call == nullptr || call->state != CallState::ringingIn || call->answering) {
         return;
     }
     if (autoAnswerTimers_.contains(callId)) {
@@ -176,13 +178,26 @@ void CallController::answer(const std::string& callId, AnswerMode mode) {
     } else {
         holdOthers(callId);
     }
+    answerHere(callId);
+}
+
+void CallController::answerHere(const std::string& callId) {
     cancelRingTimeout(callId);
     backend.answerCall(callId);
+    if (CallInfo* call = kept(callId); call != nullptr && call->state == CallState::ringingIn) {
+        call->answering = true;
+        notify(*call);
+    }
 }
 
 void CallController::reject(const std::string& callId) {
     const CallInfo* call = kept(callId);
     if (call == nullptr || call->state != CallState::ringingIn) {
+        return;
+    }
+    // Answered already, it is no longer the caller's to be refused: it is hung up.
+    if (call->answering) {
+        hangUp(callId);
         return;
     }
     note(LogLevel::info, *call, "declined here");
@@ -341,6 +356,7 @@ void CallController::onCallProgress(const CallProgress& progress) {
             if (call->state != CallState::active) {
                 note(LogLevel::info, *call, "connected");
                 call->state = CallState::active;
+                call->answering = false;
                 if (!call->answeredAt) {
                     call->answeredAt = scheduler_.now();
                 }
@@ -377,7 +393,12 @@ void CallController::onCallProgress(const CallProgress& progress) {
             const TransferInfo transfer = call->transfer;
             CallEndReason reason = CallEndReason::none;
             // A new leg that fails gives the transfer back to its partner (in finish).
-            if (progress.endedHere || transfer.newLeg) {
+            if (call->answering && !progress.endedHere && progress.sipCode == kAckNeverCame) {
+                // Answered here, but the caller never confirmed the answer (its ACK never came): no
+                // conversation took place, and nobody missed the call either.
+                note(LogLevel::info, *call, "answered, but the caller never confirmed the answer");
+                reason = CallEndReason::failed;
+            } else if (progress.endedHere || transfer.newLeg) {
                 reason = classifyCallEnd(progress.sipCode, progress.endedHere, progress.completedElsewhere,
                                          progress.localFailure);
             } else if (transfer.state == TransferState::requested ||
@@ -676,12 +697,11 @@ void CallController::autoAnswerFired(const std::string& callId) {
 
 void CallController::answerAutomatically(const std::string& callId) {
     const CallInfo* call = kept(callId);
-    if (call == nullptr || call->state != CallState::ringingIn) {
+    if (call == nullptr || call->state != CallState::ringingIn || call->answering) {
         return;
     }
     holdOthers(callId);
-    cancelRingTimeout(callId);
-    backend.answerCall(callId);
+    answerHere(callId);
 }
 
 void CallController::actOnSwitchRequest(const CallInfo& snapshot, SwitchRequest request) {

@@ -43,7 +43,7 @@ std::optional<ToneLevel> parseToneLevel(std::string_view text) {
 }
 
 bool ringsHere(const CallInfo& call) {
-    return call.state == CallState::ringingIn &&
+    return call.state == CallState::ringingIn && !call.answering &&
            (call.autoAnswer == AutoAnswer::no || call.autoAnswerDelay > 0);
 }
 

@@ -32,10 +32,25 @@ void CallController::beginTransfer(const std::string& callId) {
 }
 
 void CallController::cancelTransfer(const std::string& callId) {
-    if (transfersBegun_.erase(callId) == 0) {
+    if (transfersBegun_.erase(callId) != 0) {
+        activate(callId);
         return;
     }
-    activate(callId);
+    // A blind transfer made here that the far end has not confirmed: whatever it reports later is
+    // not heard, and the call stays.
+    CallInfo* call = kept(callId);
+    if (call == nullptr || !underWay(call->transfer) || call->transfer.remoteInitiated ||
+        !call->transfer.partner.empty()) {
+        return;
+    }
+    cancelTransferTimeout(callId);
+    note(LogLevel::info, *call, "transfer taken back");
+    call->transfer = TransferInfo{};
+    if (call->held) {
+        activate(callId);
+    } else {
+        notify(*call);
+    }
 }
 
 void CallController::transferBlind(const std::string& callId, const std::string& target) {

@@ -198,8 +198,8 @@ void RegistrationController::scheduleAttemptTimeout(std::int64_t runsOutIn) {
         onOutcome({false,
                    0,
                    TransportFailure::timedOut,
-                   runsOutFirst ? "the registration ran out before the switch renewed it"
-                                : "the SIP stack did not answer in time",
+                   runsOutFirst ? std::string("the registration ran out before the switch renewed it")
+                                : std::string(kRegistrarSilent),
                    {}});
     });
 }

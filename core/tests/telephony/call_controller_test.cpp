@@ -14,6 +14,8 @@
 #include "support/scripted_call_backend.h"
 #include "tovalin/core/foundation/identifiers.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/telephony/call_history.h"
+#include "tovalin/core/telephony/call_tones.h"
 
 namespace tovalin::core {
 namespace {
@@ -624,6 +626,42 @@ TEST_F(CallControllerTest, FarEndCancelBeatsTheAnswer) {
     controller->answer("in-1", AnswerMode::holdOthers);
     EXPECT_EQ(told.size(), toldBefore);
     EXPECT_EQ(backend.requests.size(), requestsBefore);
+}
+
+// The answer went out and the caller's ACK never came: the call stops ringing at the answer, shows as
+// connecting, and ends as a call that failed, not one that was missed.
+TEST_F(CallControllerTest, AnAnswerTheCallerNeverConfirmsStopsTheRingAndEndsAsFailed) {
+    backend.observer->onIncomingCall(incoming("in-1"));
+    EXPECT_TRUE(ringsHere(last("in-1")));
+    controller->answer("in-1", AnswerMode::holdOthers);
+    EXPECT_EQ(last("in-1").state, CallState::ringingIn);
+    EXPECT_TRUE(last("in-1").answering);
+    EXPECT_FALSE(ringsHere(last("in-1")));
+    // Asked again (a second key, the API) it is not answered twice.
+    controller->answer("in-1", AnswerMode::holdOthers);
+    EXPECT_EQ(backend.named("answerCall").size(), 1u);
+
+    progress("in-1", CallStage::disconnected, 408, false, false, LocalFailure::none, "Request Timeout");
+    EXPECT_EQ(last("in-1").end, (CallEndInfo{CallEndReason::failed, 408, "Request Timeout"}));
+    EXPECT_NE(logged("answered, but the caller never confirmed the answer"), nullptr);
+    CallRecordContext context;
+    context.endedAt = scheduler.now();
+    EXPECT_EQ(outcome(callRecord(last("in-1"), context)), CallOutcome::failed);
+
+    // Refused while it connects, it is hung up: the answer went out already.
+    backend.observer->onIncomingCall(incoming("in-3"));
+    controller->answer("in-3", AnswerMode::holdOthers);
+    controller->reject("in-3");
+    EXPECT_EQ(last("in-3").end.reason, CallEndReason::localHangup);
+    EXPECT_EQ(backend.named("rejectCall"), std::vector<std::string>{});
+    EXPECT_EQ(backend.named("hangUpCall"), std::vector<std::string>{"hangUpCall in-3"});
+
+    // Confirmed, the call talks and is connecting no more.
+    backend.observer->onIncomingCall(incoming("in-2"));
+    controller->answer("in-2", AnswerMode::holdOthers);
+    progress("in-2", CallStage::confirmed, 200);
+    EXPECT_EQ(last("in-2").state, CallState::active);
+    EXPECT_FALSE(last("in-2").answering);
 }
 
 TEST_F(CallControllerTest, FarEndCancelStopsAPendingAutoAnswer) {

@@ -267,6 +267,46 @@ TEST_F(CallTransferTest, CancelTransferWithoutBeginningChangesNothing) {
     EXPECT_TRUE(kept("call-1").held);
 }
 
+// A blind transfer still waiting for the far end's word is taken back: the call is off hold, its
+// transfer forgotten, the timer gone, and a late word from the far end changes nothing.
+TEST_F(CallTransferTest, ABlindTransferUnderWayIsTakenBackAndLateNewsOfItIsNotHeard) {
+    connected();
+    controller->beginTransfer("call-1");
+    controller->transferBlind("call-1", kDave);
+    notifyTransfer("call-1", 100);
+    ASSERT_TRUE(kept("call-1").held);
+    clearRecords();
+    controller->cancelTransfer("call-1");
+    EXPECT_EQ(backend.requests, (Requests{"resumeCall call-1", "routeAudioTo call-1"}));
+    EXPECT_FALSE(last("call-1").held);
+    EXPECT_EQ(last("call-1").transfer, TransferInfo{});
+    EXPECT_TRUE(logged("transfer taken back"));
+    EXPECT_EQ(scheduler.pendingCount(), 0u);
+
+    notifyTransfer("call-1", 200, true);
+    EXPECT_EQ(kept("call-1").state, CallState::active);
+    EXPECT_EQ(kept("call-1").transfer, TransferInfo{});
+
+    // One handed on unheld is taken back as it stands, and told.
+    connected();
+    controller->transferBlind("call-2", kErin);
+    clearRecords();
+    controller->cancelTransfer("call-2");
+    EXPECT_TRUE(backend.requests.empty());
+    EXPECT_EQ(last("call-2").transfer, TransferInfo{});
+}
+
+// An attended transfer is the two calls' business: one of them is not taken back alone.
+TEST_F(CallTransferTest, AnAttendedTransferUnderWayIsNotTakenBackFromOneCall) {
+    consulting();
+    controller->transferAttended("call-1", "call-2");
+    clearRecords();
+    controller->cancelTransfer("call-1");
+    EXPECT_TRUE(backend.requests.empty());
+    EXPECT_EQ(kept("call-1").transfer.state, TransferState::requested);
+    EXPECT_EQ(kept("call-2").transfer.state, TransferState::requested);
+}
+
 struct UnderWayRow {
     const char* name;
     std::int32_t notification;  // 0: none

@@ -344,9 +344,9 @@ TEST_F(RegistrationControllerTest, SilenceTimesOutAndTheRetryKeepsTheFloor) {
     scheduler_.advanceMs(1);
     EXPECT_EQ(controller.state(), RegistrationState::failed);
     EXPECT_EQ(controller.lastError(), (RegistrationError{RegistrationErrorCategory::registrarUnreachable, 0,
-                                                         "the SIP stack did not answer in time"}));
+                                                         "the registrar did not answer in time"}));
     EXPECT_EQ(lines().back(),
-              "failed: registrar-unreachable \u2014 the SIP stack did not answer in time, trying again");
+              "failed: registrar-unreachable \u2014 the registrar did not answer in time, trying again");
     // The backoff drew 1600 ms, but attempts after a timeout start at least 32 s apart.
     EXPECT_EQ(retryDelay(), 17000);
     scheduler_.advanceMs(16999);

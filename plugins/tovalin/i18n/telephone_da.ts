@@ -213,6 +213,11 @@
         <source>Your microphone is off.</source>
         <translation>Din mikrofon er slået fra.</translation>
     </message>
+    <message>
+        <source>Take back</source>
+        <extracomment>Stops a transfer under way and keeps the call here.</extracomment>
+        <translation>Annuller viderestilling</translation>
+    </message>
 </context>
 <context>
     <name>CallLists</name>

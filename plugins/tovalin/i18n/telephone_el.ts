@@ -213,6 +213,11 @@
         <source>Your microphone is off.</source>
         <translation>Το μικρόφωνό σας είναι κλειστό.</translation>
     </message>
+    <message>
+        <source>Take back</source>
+        <extracomment>Stops a transfer under way and keeps the call here.</extracomment>
+        <translation>Ακύρωση μεταβίβασης</translation>
+    </message>
 </context>
 <context>
     <name>CallLists</name>

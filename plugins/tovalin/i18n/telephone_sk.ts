@@ -213,6 +213,11 @@
         <source>Your microphone is off.</source>
         <translation>Váš mikrofón je vypnutý.</translation>
     </message>
+    <message>
+        <source>Take back</source>
+        <extracomment>Stops a transfer under way and keeps the call here.</extracomment>
+        <translation>Zrušiť prepojenie</translation>
+    </message>
 </context>
 <context>
     <name>CallLists</name>

@@ -213,6 +213,11 @@
         <source>Your microphone is off.</source>
         <translation>Mikrofon vam je isključen.</translation>
     </message>
+    <message>
+        <source>Take back</source>
+        <extracomment>Stops a transfer under way and keeps the call here.</extracomment>
+        <translation>Otkaži prebacivanje</translation>
+    </message>
 </context>
 <context>
     <name>CallLists</name>

@@ -162,7 +162,8 @@ Frame {
                 id: stateText
                 objectName: "stateText"
                 textFormat: Text.PlainText
-                text: card.page.callStateText(calls.state, calls.held, calls.heldByThem, calls.ending, calls.inConference)
+                text: card.page.callStateText(calls.state, calls.held, calls.heldByThem, calls.ending, calls.inConference,
+                                              calls.answering)
                 elide: Text.ElideRight
                 opacity: 0.7
                 color: calls.heldByThem ? Ink.warn(Material.theme) : Material.foreground
@@ -354,7 +355,8 @@ Frame {
             id: detailText
             objectName: "detailText"
             Layout.fillWidth: true
-            visible: calls.remoteDetail !== "" && !calls.inConference
+            // A ringing card keeps the line even when empty: its Answer key stays where the pointer is.
+            visible: (calls.remoteDetail !== "" || calls.incoming) && !calls.inConference
             textFormat: Text.PlainText
             text: calls.remoteDetail
             opacity: 0.7
@@ -478,7 +480,7 @@ Frame {
                     CardButton {
                         id: answerButton
                         objectName: "answerButton"
-                        visible: calls.incoming
+                        visible: calls.incoming && !calls.answering
                         glyph: "call"
                         text: qsTr("Answer")
                         highlighted: true
@@ -489,7 +491,7 @@ Frame {
                     CardButton {
                         id: rejectButton
                         objectName: "rejectButton"
-                        visible: calls.incoming
+                        visible: calls.incoming && !calls.answering
                         glyph: "call-end"
                         text: qsTr("Reject")
                         highlighted: true
@@ -509,15 +511,26 @@ Frame {
                     CardButton {
                         id: holdButton
                         objectName: "holdButton"
-                        visible: calls.talking && !calls.inConference
+                        // While a transfer is under way the call is taken back, not merely resumed.
+                        visible: calls.talking && !calls.inConference && !calls.canTakeBackTransfer
                         glyph: calls.held ? "resume" : "hold"
                         text: calls.held ? qsTr("Resume") : qsTr("Hold")
                         onClicked: calls.toggleHold()
                     }
                     CardButton {
+                        id: takeBackButton
+                        objectName: "takeBackButton"
+                        visible: calls.canTakeBackTransfer
+                        glyph: "resume"
+                        //: Stops a transfer under way and keeps the call here.
+                        text: qsTr("Take back")
+                        // The call on the card, not whichever is in front by the time it is taken.
+                        onClicked: calls.cancelTransferOf(calls.currentCallId)
+                    }
+                    CardButton {
                         id: hangUpButton
                         objectName: "hangUpButton"
-                        visible: !calls.incoming && !calls.ended
+                        visible: (!calls.incoming || calls.answering) && !calls.ended
                         glyph: "call-end"
                         text: calls.inConference ? qsTr("Hang up all") : qsTr("Hang up")
                         highlighted: true

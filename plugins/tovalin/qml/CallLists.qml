@@ -238,9 +238,12 @@ ColumnLayout {
                     CallRowButton {
                         objectName: "rowEnd"
                         glyph: "call-end"
-                        text: callRow.entry.state === CallViewModel.RingingIn ? qsTr("Reject") : qsTr("Hang up")
+                        // A call answered here and still connecting is hung up, not refused.
+                        readonly property bool refuses: callRow.entry.state === CallViewModel.RingingIn
+                                                        && callRow.entry.answering !== true
+                        text: refuses ? qsTr("Reject") : qsTr("Hang up")
                         onClicked: {
-                            if (callRow.entry.state === CallViewModel.RingingIn)
+                            if (refuses)
                                 calls.rejectCall(callRow.entry.callId)
                             else
                                 calls.hangUpCall(callRow.entry.callId)

@@ -113,7 +113,8 @@ public:
 
     // Holds the call so that the user can consult the target in a second call.
     void beginTransfer(const std::string& callId);
-    // Gives up a begun transfer and takes the call back.
+    // Gives up a begun transfer, or a blind one still waiting to hear how it went, and takes the
+    // call back.
     void cancelTransfer(const std::string& callId);
     void transferBlind(const std::string& callId, const std::string& target);
     // Hands the held one of the two calls over to the other.
@@ -171,6 +172,8 @@ private:
     void scheduleTransferTimeout(const std::string& callId);
     void cancelTransferTimeout(const std::string& callId);
     void transferTimeoutFired(const std::string& callId);
+    // Sends the answer and marks the call as waiting for the caller's confirmation.
+    void answerHere(const std::string& callId);
     void failTransfer(const std::string& callId, std::int32_t sipCode);
     void finishTransferred(const std::string& callId);
 

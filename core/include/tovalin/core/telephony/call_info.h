@@ -118,6 +118,8 @@ struct CallInfo {
     bool remoteHeld = false;
     bool earlyMedia = false;
     bool heardRinging = false;
+    // Answered here and waiting for the far end's ACK: no longer ringing, not yet talking.
+    bool answering = false;
     bool fromOwnUser = false;
     TransferInfo transfer;
     AutoAnswer autoAnswer = AutoAnswer::no;

@@ -39,7 +39,7 @@ std::optional<CallTone> parseCallTone(std::string_view text);
 std::optional<ToneOutput> parseToneOutput(std::string_view text);
 std::optional<ToneLevel> parseToneLevel(std::string_view text);
 
-// Ringing in, and not answering itself at once.
+// Ringing in, not answered here yet, and not answering itself at once.
 bool ringsHere(const CallInfo& call);
 // The looping tone the calls want: ringing beats ringback whatever the order.
 CallTone continuousTone(std::span<const CallInfo> calls);

@@ -87,6 +87,9 @@ struct BackoffPolicy {
     double jitter = 0.0;  // a fraction of the delay, applied up and down
 };
 
+// Why an attempt that heard nothing back failed: the registrar never answered it.
+inline constexpr std::string_view kRegistrarSilent = "the registrar did not answer in time";
+
 struct RegistrationPolicy {
     BackoffPolicy backoff;
     std::int64_t attemptTimeout = 0;  // ms; 0 or less means no attempt timer
