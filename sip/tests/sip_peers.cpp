@@ -198,6 +198,8 @@ bool ChildProcess::launch(const std::vector<std::string>& arguments, const std::
     pid_ = ::fork();
     if (pid_ == 0) {
         tovalin::testing::endWithTheTest(test);
+        // A group of its own, so that a stop reaches the workers a peer forks (kamailio's) as well.
+        ::setpgid(0, 0);
         const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd >= 0) {
             ::dup2(fd, 1);
@@ -237,11 +239,15 @@ void ChildProcess::stop() {
     if (pid_ <= 0) {
         return;
     }
-    ::kill(pid_, SIGTERM);
+    const pid_t group = pid_;
+    ::kill(-group, SIGTERM);
     if (wait(std::chrono::seconds(5)) == -1 && pid_ > 0) {
-        ::kill(pid_, SIGKILL);
+        ::kill(-group, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
     }
+    // Workers left behind by a peer killed outright spin on the pipe to their gone parent, writing to
+    // their log for ever.
+    ::kill(-group, SIGKILL);
     pid_ = -1;
 }
 
