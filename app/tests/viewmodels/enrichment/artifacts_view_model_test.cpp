@@ -395,7 +395,10 @@ TEST_F(ArtifactsPanel, TheOpenAnswerShowsItsCostMakerStateAndKeptExchange) {
     EXPECT_EQ(panel.openRow(), (QVariantMap{{"id", "paid"}, {"kind", "score"}, {"label", "Quality"}, {"name", ""}}));
     EXPECT_EQ(panel.openName(), "Quality");
     panel.open(QStringLiteral("failed"));
-    EXPECT_EQ(panel.failure(), "the model did not answer");
+    // The service's own words, inside what the person is told to check.
+    EXPECT_EQ(panel.failure().toStdString(),
+              "The language model did not answer: the model did not answer. Check its address, its key and its "
+              "model under Settings \u2192 Processing.");
     core::exchange::forgetAll();
 }
 
@@ -479,7 +482,9 @@ TEST_F(ArtifactsPanel, MarkupInAnAnswerArrivesAsTypedAndNothingIsFetched) {
     const QString typed = QString::fromStdString(image) + "<b>x</b>";
     EXPECT_EQ(panel.content(), typed);
     EXPECT_EQ(panel.question(), "<b>x</b>");
-    EXPECT_EQ(panel.failure(), QString::fromStdString(image));
+    EXPECT_EQ(panel.failure().toStdString(),
+              "The language model did not answer: " + image +
+                  ". Check its address, its key and its model under Settings \u2192 Processing.");
     EXPECT_EQ(labelsOf(panel.tabs()), QStringList{"<b>x</b>"});
     EXPECT_EQ(panel.openAsText(), "<b>x</b>\n\n" + typed + "\n");
     QCoreApplication::processEvents();
