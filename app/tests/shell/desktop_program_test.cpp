@@ -1039,6 +1039,11 @@ struct StandingPhone {
     }
 };
 
+// A phone whose windows a screen reader can follow.
+StandingPhone::Options heardOnTheBus() {
+    return StandingPhone::Options{{{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}};
+}
+
 TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAndHangsUpFromIt) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     StandingPhone standing;
@@ -2465,9 +2470,6 @@ constexpr SettingsSpot kAccountsSection{80, 78};
 constexpr SettingsSpot kCallsSection{80, 160};
 constexpr SettingsSpot kAddAccount{571, 40};
 constexpr SettingsSpot kFirstCodecDown{588, 87};
-constexpr SettingsSpot kFirstLine{300, 108};
-// With the first line's card open under it, the card's Delete.
-constexpr SettingsSpot kDeleteInTheCard{535, 486};
 
 void clickIn(const XWindow& window, SettingsSpot spot) {
     xdotool("mousemove " + std::to_string(window.x + spot.x) + " " + std::to_string(window.y + spot.y) + " click 1");
@@ -3222,7 +3224,9 @@ TEST(DesktopProgramFramed, TheCapturesLevelsAreReadWhileTheWindowIsOnScreenAndNo
 // hang-up it goes: unregistered at the registrar.
 TEST(DesktopProgramWindow, ALineRemovedDuringACallStaysUntilTheCallEnds) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
-    StandingPhone standing;
+    AccessibilityBus bus;
+    ASSERT_TRUE(bus.connected());
+    StandingPhone standing(heardOnTheBus());
     ASSERT_TRUE(standing.start(inMultipleWindows));
     auto& [screen, desktop, run, window] = standing;
     sip::testing::Sipp far;
@@ -3231,14 +3235,72 @@ TEST(DesktopProgramWindow, ALineRemovedDuringACallStaysUntilTheCallEnds) {
 
     const std::optional<SettingsOnScreen> settings = openTheSettings(screen);
     ASSERT_TRUE(settings) << "the settings were not drawn" << desktop.log();
-    // The line's row opens its card; its Delete asks, and the question's red key deletes.
-    ASSERT_TRUE(settings->pressAndSee(kAccountsSection));
-    ASSERT_TRUE(settings->pressAndSee(kFirstLine));
-    ASSERT_TRUE(settings->pressAndSee(kDeleteInTheCard));
-    const std::optional<std::pair<int, int>> deleteKey = waitForTheColour(screen, settings->window, kQuitRed, 60, 10s);
-    ASSERT_TRUE(deleteKey);
-    clickAt(settings->window, *deleteKey);
-    ASSERT_TRUE(seen([&] { return !middleOf(settings->shown(), kQuitRed, 60).has_value(); }, 10s));
+    // The line's row opens its card; its Delete asks, and the question's red key deletes. Found as a
+    // screen reader finds them, wherever the card's fields put its keys.
+    const std::optional<Accessible> settingsWindow = standingWindow(
+        bus, *run, [](const Accessible& each) { return each.name == QStringLiteral("Settings"); });
+    ASSERT_TRUE(settingsWindow) << desktop.log();
+    ASSERT_TRUE(openSettingsSection(bus, *run, *settingsWindow,
+                                    [](const std::vector<Accessible>& entries) -> std::optional<std::size_t> {
+                                        for (std::size_t at = 0; at < entries.size(); ++at) {
+                                            if (entries[at].children.front().name == QStringLiteral("Accounts")) {
+                                                return at;
+                                            }
+                                        }
+                                        return std::nullopt;
+                                    }));
+    // Presses the last node shown that the test picks, once the window shows one and stands still: the
+    // page is wheeled down a step at a time until it does, as the open card runs past the window's foot,
+    // and a press on a page that still moves after the wheel only stops it.
+    const auto pressWhenShown = [&](const std::function<bool(const Accessible&)>& picked) {
+        QRect box;
+        QRect before;
+        QImage drawn;
+        readUntil(bus, *run, *settingsWindow, [&](const Accessible& now) {
+            before = std::exchange(box, QRect());
+            QImage shown = settings->shown();
+            const bool still = shown == drawn;
+            drawn = std::move(shown);
+            now.visit([&](const Accessible& node) {
+                if (picked(node)) {
+                    const QRect shown = bus.boxOf(node);
+                    box = shown.isEmpty() ? box : shown;
+                }
+            });
+            if (box.isEmpty() && now.children.size() > 1) {
+                const QRect page = bus.boxOf(now.children[1]).intersected(bus.boxOf(now));
+                xdotool("mousemove " + std::to_string(page.center().x()) + " " + std::to_string(page.center().y()) +
+                        " click 5");
+            }
+            return !box.isEmpty() && box == before && still;
+        });
+        if (!box.isEmpty()) {
+            clickOn(box);
+        }
+        return !box.isEmpty();
+    };
+    const auto aDeleteKey = [](const Accessible& node) {
+        return node.name == QStringLiteral("Delete") && node.role == QStringLiteral("push button");
+    };
+    // Whether the settings window, read again and again, comes to answer the test.
+    const auto comesTo = [&](const std::function<bool(const Accessible&)>& test) {
+        const std::optional<Accessible> read = readUntil(bus, *run, *settingsWindow, test);
+        return read && test(*read);
+    };
+    const auto asks = [](const Accessible& now) {
+        return now.find([](const Accessible& node) {
+            return node.name == QStringLiteral("Delete this account?");
+        }).has_value();
+    };
+    ASSERT_TRUE(pressWhenShown([](const Accessible& node) { return node.name.startsWith(QStringLiteral("alice@")); }))
+        << "the line's row was not shown";
+    ASSERT_TRUE(pressWhenShown(aDeleteKey))
+        << "the line's card showed no Delete: "
+        << readAgain(bus, *run, *settingsWindow).value_or(Accessible{}).names().join(QStringLiteral(" | ")).toStdString();
+    // The question stands over the card; its own Delete, the last in the window, deletes.
+    ASSERT_TRUE(comesTo(asks)) << "no question was asked";
+    ASSERT_TRUE(pressWhenShown(aDeleteKey));
+    ASSERT_TRUE(comesTo([&](const Accessible& now) { return !asks(now); })) << "the question stayed";
     shootWhenStill(screen, settings->window, "settings-removal-waits-for-the-call");
 
     // The page says the line leaves when the call on it ends; the call goes on over the line, which
@@ -3466,10 +3528,6 @@ bool goneFromThePhone(const AccessibilityBus& bus, const ProgramRun& run, const 
         return ::testing::AssertionFailure() << "no REFER went " << standing.desktop.log();
     }
     return ::testing::AssertionSuccess();
-}
-
-StandingPhone::Options heardOnTheBus() {
-    return StandingPhone::Options{{{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}};
 }
 
 // A blind transfer keeps its call on the card until the far end says how it went. One that takes the
