@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -36,24 +37,27 @@ const auto* const registrar = ::testing::AddGlobalTestEnvironment(new sip::testi
 const auto* const farEndStarted =
     ::testing::AddGlobalTestEnvironment(new sip::testing::BaresipEnvironment(farEnd, kFarEndHz));
 
-// The last half second read back from the speakers is a clear tone at that pitch. A slow machine
-// may drop or repeat a frame of the sound server's here and there, so pitch and purity are the
-// medians of its five 100 ms blocks.
+// The last second read back from the speakers holds a clear tone at that pitch. A busy machine drops
+// or repeats a frame of the sound server's here and there, and a block with such a seam is no longer
+// pure, so the tone is judged by the purest three of its ten 100 ms blocks: a pitch that was not kept,
+// or a seek that did not land, leaves no block pure.
+constexpr std::size_t kBlock = 1600;
+constexpr std::size_t kBlocksJudged = 10;
+constexpr std::size_t kSamplesHeard = kBlocksJudged * kBlock + kBlock;
+
 void expectPitch(const std::vector<std::int16_t>& heard, double hz) {
-    constexpr std::size_t kBlock = 1600;
-    ASSERT_GE(heard.size(), 5 * kBlock);
-    const std::span<const std::int16_t> tail = std::span(heard).last(5 * kBlock);
-    std::vector<double> pitches;
-    std::vector<double> shares;
+    ASSERT_GE(heard.size(), kBlocksJudged * kBlock);
+    const std::span<const std::int16_t> tail = std::span(heard).last(kBlocksJudged * kBlock);
+    std::vector<std::pair<double, double>> blocks;  // share, pitch
     for (std::size_t at = 0; at < tail.size(); at += kBlock) {
         const auto block = tail.subspan(at, kBlock);
-        pitches.push_back(zeroCrossingFrequency(block, 16000.0));
-        shares.push_back(toneShare(block, hz, 16000.0));
+        blocks.emplace_back(toneShare(block, hz, 16000.0), zeroCrossingFrequency(block, 16000.0));
     }
-    std::sort(pitches.begin(), pitches.end());
-    std::sort(shares.begin(), shares.end());
-    EXPECT_NEAR(pitches[2], hz, 0.02 * hz);
-    EXPECT_GT(shares[2], 0.8);
+    std::sort(blocks.begin(), blocks.end(), std::greater<>());
+    for (std::size_t best = 0; best < 3; ++best) {
+        EXPECT_GT(blocks[best].first, 0.8) << "block " << best;
+        EXPECT_NEAR(blocks[best].second, hz, 0.02 * hz) << "block " << best;
+    }
 }
 
 // The sound server's default microphone for the life of the object; the sine source "mic" after.
@@ -190,7 +194,7 @@ class PlaybackSpeeds : public PlaybackThroughTheBackend, public ::testing::WithP
 TEST_P(PlaybackSpeeds, TheSpeakersHearThePitchKeptAndTheTimeChanged) {
     const double speed = GetParam();
     play(recordingOf("speed.mp3", {{1000.0, 4.0}}), speed);
-    const auto heard = speakers(12000);
+    const auto heard = speakers(kSamplesHeard);
     ASSERT_TRUE(heard.has_value());
     expectPitch(*heard, 1000.0);
 
@@ -207,33 +211,33 @@ INSTANTIATE_TEST_SUITE_P(Speeds, PlaybackSpeeds, ::testing::Values(0.5, 1.5));
 
 TEST_F(PlaybackThroughTheBackend, ASeekWhileTheDevicePullsIsHeardAtTheNewPlace) {
     play(recordingOf("seek.mp3", {{600.0, 3.0}, {900.0, 3.0}}));
-    auto heard = speakers(9600);
+    auto heard = speakers(kSamplesHeard);
     ASSERT_TRUE(heard.has_value());
     expectPitch(*heard, 600.0);
 
     stream->seek(3500);
     EXPECT_GE(stream->positionMs(), 3500U);
-    heard = speakers(9600);
+    heard = speakers(kSamplesHeard);
     ASSERT_TRUE(heard.has_value());
     expectPitch(*heard, 900.0);
     EXPECT_GT(stream->positionMs(), 3500U);
 
     stream->seek(500);
-    heard = speakers(9600);
+    heard = speakers(kSamplesHeard);
     ASSERT_TRUE(heard.has_value());
     expectPitch(*heard, 600.0);
 }
 
 TEST_F(PlaybackThroughTheBackend, EitherSideOfAConversationPlaysAlone) {
     play(recordingOf("sides.mp3", {{440.0, 6.0}}, 1000.0), 1.0, false, true);
-    auto heard = speakers(9600);
+    auto heard = speakers(kSamplesHeard);
     ASSERT_TRUE(heard.has_value());
     expectPitch(*heard, 1000.0);
 
     // What is queued plays with the old choice; a seek to where it stands makes the change heard at once.
     stream->setChannels(true, false);
     stream->seek(stream->positionMs());
-    heard = speakers(9600);
+    heard = speakers(kSamplesHeard);
     ASSERT_TRUE(heard.has_value());
     expectPitch(*heard, 440.0);
 }

@@ -363,6 +363,13 @@ TEST_F(SoundBackendTest, TheSoundDeviceIsOpenOnlyWhileSomethingUsesIt) {
     EXPECT_GE(std::chrono::steady_clock::now() - stoppedAt, 900ms);
 }
 
+// Whether the backend plays into the sound server: a device unplugged only once it does is one that
+// stopped working, not one that was never there.
+bool playing() {
+    const std::optional<testing::OurStreams> streams = testing::ourStreams();
+    return streams && streams->playing == 1;
+}
+
 TEST_F(SoundBackendTest, ADeviceThatStopsWorkingIsReportedOnce) {
     testing::ExtraSink usb("usb");
     ASSERT_TRUE(usb.plugged());
@@ -370,6 +377,7 @@ TEST_F(SoundBackendTest, ADeviceThatStopsWorkingIsReportedOnce) {
     ASSERT_EQ(chooseDevices("", "usb").speakers.use, DeviceUse::chosen);
     // A tone keeps the device in use while it goes.
     backend->startTone(file("ring.wav"), true, ToneOutput::speakers, ToneLevel::ring);
+    ASSERT_TRUE(testing::eventually(playing, 5s));
     ASSERT_TRUE(usb.unplug());
     ASSERT_TRUE(runUntil([&] { return !lost.empty(); }, 5s));
     backend->stopTone();
@@ -390,6 +398,7 @@ TEST_F(SoundBackendTest, ACallWhoseDeviceStoppedWorkingEndsForWantOfASoundDevice
     backend->setCallObserver(&calls);
     ASSERT_NO_FATAL_FAILURE(registerAlice(registrar));
     backend->startTone(file("ring.wav"), true, ToneOutput::speakers, ToneLevel::ring);
+    ASSERT_TRUE(testing::eventually(playing, 5s));
     ASSERT_TRUE(usb.unplug());
     ASSERT_TRUE(runUntil([&] { return !lost.empty(); }, 5s));
     backend->stopTone();
