@@ -297,7 +297,7 @@ TEST_F(SecuredStreamPair, EachSideHearsTheOthersToneThroughSrtpAndDropsAForgedPa
     std::vector<std::uint8_t> forged{0x80, 0x00, 0x12, 0x34, 0x00, 0x00, 0x10, 0x00, 0xde, 0xad, 0xbe, 0xef};
     forged.resize(forged.size() + 160 + 10, 0x55);
     sendDatagram(b->localPort(), forged);
-    ASSERT_TRUE(waitFor([&] { return statsOf(b).packetsDiscarded >= 1; }, 2s));
+    ASSERT_TRUE(waitFor([&] { return statsOf(b).packetsRefused >= 1; }, 2s));
     ASSERT_NO_FATAL_FAILURE(stopClock());
 
     const auto atB = heardByB->samples();
@@ -311,9 +311,11 @@ TEST_F(SecuredStreamPair, EachSideHearsTheOthersToneThroughSrtpAndDropsAForgedPa
     const auto atBSide = statsOf(b);
     EXPECT_TRUE(atASide.encrypted);
     EXPECT_TRUE(atBSide.encrypted);
-    // The forged packet is the only one refused, and it was never counted as received.
-    EXPECT_EQ(atBSide.packetsDiscarded, 1U);
-    EXPECT_EQ(atASide.packetsDiscarded, 0U);
+    // The forged packet is the only one SRTP refused. A busy machine's late reads may make the jitter
+    // buffer drop genuine packets too, which count as discarded but not as refused.
+    EXPECT_EQ(atBSide.packetsRefused, 1U);
+    EXPECT_EQ(atASide.packetsRefused, 0U);
+    EXPECT_GE(atBSide.packetsDiscarded, 1U);
     EXPECT_EQ(atBSide.packetsLost, 0U);
 }
 
@@ -324,7 +326,7 @@ TEST_F(SecuredStreamPair, WithoutTheRightKeyNothingIsHeard) {
     ASSERT_EQ(secureBoth(&forA, &wrong), 0);
     ASSERT_EQ(startBoth(kPayloadPcmu, MediaDirection::SendOnly, MediaDirection::ReceiveOnly), 0);
     ASSERT_NO_FATAL_FAILURE(startClock());
-    ASSERT_TRUE(waitFor([&] { return statsOf(b).packetsDiscarded >= 50; }, 5s)) << statsOf(b).packetsDiscarded;
+    ASSERT_TRUE(waitFor([&] { return statsOf(b).packetsRefused >= 50; }, 5s)) << statsOf(b).packetsRefused;
     EXPECT_EQ(heardByB->audioFrames(), 0U);
     EXPECT_EQ(statsOf(b).packetsReceived, 0U);
 

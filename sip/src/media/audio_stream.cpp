@@ -248,7 +248,8 @@ AudioStreamStats AudioStream::stats() const {
     }
     if (srtp_) {
         stats.encrypted = true;
-        stats.packetsDiscarded += srtp_->refused();
+        stats.packetsRefused = srtp_->refused();
+        stats.packetsDiscarded += stats.packetsRefused;
     }
     return stats;
 }

@@ -44,6 +44,8 @@ struct AudioStreamStats {
     std::uint64_t bytesReceived = 0;
     std::uint32_t packetsLost = 0;       // gaps the jitter buffer saw
     std::uint32_t packetsDiscarded = 0;  // late, duplicate or dropped on overflow
+    // Of those, the ones SRTP refused: a tag that did not check out, or a replay.
+    std::uint32_t packetsRefused = 0;
     // Frames made to be sent that never left: the stack thread fell behind the bridge, or the
     // socket refused the packet.
     std::uint32_t sentDiscarded = 0;
