@@ -2722,7 +2722,9 @@
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation>Šio telefono duomenų bazę sukūrė kita versija, ir ši jos negali perskaityti. Perkelti jos nėra kaip.\n\nPradėjus iš naujo sukuriama tuščia. Naujesnės versijos sukurta duomenų bazė išsaugoma, pervadinta, aplanke %1, kad ta versija galėtų vėl ją naudoti; bet kuri kita ištuštinama kartu su kiekvienu kontaktu ir kiekvienu skambučiu istorijoje, ir to atšaukti negalima. Patys skambučiai nepaveikiami.</translation>
+        <translation>Šio telefono duomenų bazę sukūrė kita versija, ir ši jos negali perskaityti. Perkelti jos nėra kaip.
+
+Pradėjus iš naujo sukuriama tuščia. Naujesnės versijos sukurta duomenų bazė išsaugoma, pervadinta, aplanke %1, kad ta versija galėtų vėl ją naudoti; bet kuri kita ištuštinama kartu su kiekvienu kontaktu ir kiekvienu skambučiu istorijoje, ir to atšaukti negalima. Patys skambučiai nepaveikiami.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
@@ -2736,7 +2738,9 @@ Starting again makes an empty one. A database a newer version made is kept, rena
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation>Nustatymų failo nepavyko perskaityti viso: jis gali būti sugadintas arba jį įrašė naujesnė telefono versija. Tai, ką pavyko perskaityti, naudojama, o visa kita – kaip naujame telefone.\n\nAnkstesnis failas išsaugotas kaip %1 aplanke %2. Norėdami prie jo grįžti, išeikite iš telefono ir pervadinkite jį į settings.json.</translation>
+        <translation>Nustatymų failo nepavyko perskaityti viso: jis gali būti sugadintas arba jį įrašė naujesnė telefono versija. Tai, ką pavyko perskaityti, naudojama, o visa kita – kaip naujame telefone.
+
+Ankstesnis failas išsaugotas kaip %1 aplanke %2. Norėdami prie jo grįžti, išeikite iš telefono ir pervadinkite jį į settings.json.</translation>
     </message>
     <message>
         <source>A new version is available</source>
