@@ -51,6 +51,49 @@ TEST(Languages, TheStoredChoiceWinsOverTheVariableWhichWinsOverTheSystem) {
     }
 }
 
+TEST(Languages, ALatinModifierOfTheSystemLocaleGivesTheLatinScript) {
+    struct Row {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* language;
+        bool latin;
+    };
+    const std::vector<Row> rows = {
+        {nullptr, nullptr, "sr_RS.UTF-8@latin", nullptr, true},
+        {nullptr, nullptr, "sr_RS@latin", nullptr, true},
+        {nullptr, nullptr, "sr_RS.UTF-8", "sr@latin:sr", true},
+        {nullptr, nullptr, "sr_RS.UTF-8", "sr_RS@latin", true},
+        {nullptr, "sr_RS.UTF-8@latin", "de_DE.UTF-8", nullptr, true},
+        {"sr_RS.UTF-8@latin", "sr_RS.UTF-8", "sr_RS.UTF-8", nullptr, true},
+        // The variable in force has none: LC_MESSAGES over LANG, LC_ALL over both.
+        {nullptr, "sr_RS.UTF-8", "sr_RS.UTF-8@latin", nullptr, false},
+        {"sr_RS.UTF-8", "sr_RS.UTF-8@latin", nullptr, nullptr, false},
+        // LANGUAGE for another language than the locale's does not give it a script.
+        {nullptr, nullptr, "de_DE.UTF-8", "sr@latin", false},
+        {nullptr, nullptr, "sr_RS.UTF-8", "sr:sr@latin", false},
+    };
+    ScopedVariable noChoice("TOVALIN_LANG", nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.all ? row.all : "-") + " " + (row.messages ? row.messages : "-") + " " +
+                     (row.lang ? row.lang : "-") + " " + (row.language ? row.language : "-"));
+        ScopedVariable all("LC_ALL", row.all);
+        ScopedVariable messages("LC_MESSAGES", row.messages);
+        ScopedVariable lang("LANG", row.lang);
+        ScopedVariable language("LANGUAGE", row.language);
+        if (row.latin) {
+            EXPECT_EQ(interfaceLanguage(""), "sr_Latn");
+            EXPECT_EQ(contentLanguage(""), "sr_Latn");
+            EXPECT_EQ(requestedLanguage("").left(7), "sr_Latn");
+        } else {
+            EXPECT_NE(interfaceLanguage(""), "sr_Latn");
+        }
+        EXPECT_EQ(interfaceLanguage("sr"), "sr") << "a stored choice stands";
+    }
+    ScopedVariable lang("LANG", "sr_RS.UTF-8@latin");
+    EXPECT_EQ(requestedLanguage(""), "sr_Latn_RS");
+}
+
 TEST(Languages, OnlyShippedLanguagesWithAFileAreOfferedSortedAndOnce) {
     TemporaryFolder shell("languages-shell");
     TemporaryFolder plugin("languages-plugin");
