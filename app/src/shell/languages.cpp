@@ -193,6 +193,12 @@ QString installTranslations(QCoreApplication& application, Catalogues catalogues
             inForce = requested;
         }
     }
+    // Qt's own catalogues speak the language the windows speak: not Japanese dialogs in an English
+    // window. Before the shell's catalogue is known, a language it ships stands for it.
+    const bool shellCatalogue = !catalogues.empty() && !catalogues.front().prefix.isEmpty();
+    if (inForce == QStringLiteral("en") && (shellCatalogue || shippedLanguageFor(requested).isEmpty())) {
+        return inForce;
+    }
     QStringList directories;
     const QString qtOwn = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!qtOwn.isEmpty()) {

@@ -131,15 +131,28 @@ TEST(Languages, EachLanguageIsNamedInItselfWithACapital) {
 TEST(Languages, EnglishInstallsOnlyThePluralFormsAndAMissingCatalogueLeavesTheShellInEnglish) {
     QCoreApplication& application = *QCoreApplication::instance();
     const std::vector<Catalogue> none = {{"application", ":/no-such-catalogues", "tovalin_"}};
+    const std::vector<Catalogue> shipped = {{"application", ":/i18n", "tovalin_"}};
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     EXPECT_EQ(installTranslations(application, none, "en_GB"), "en");
     EXPECT_EQ(cancel(), "Cancel");
-    // The shell has no German catalogue, so it stays English; Qt's own German texts come in.
+    // The shell has no German catalogue, so it stays English, and so do Qt's own dialogs.
     EXPECT_EQ(installTranslations(application, none, "de"), "en");
+    EXPECT_EQ(cancel(), "Cancel");
+    // Before the registry exists (no catalogues yet), Qt's own come in for a language the shell ships.
+    struct Row {
+        const char* language;
+        QString shown;
+    };
+    for (const Row& row : std::vector<Row>{{"de", "Abbrechen"}, {"fr", "Annuler"}, {"ja_JP", "Cancel"}}) {
+        EXPECT_EQ(installTranslations(application, Catalogues(), row.language), "en") << row.language;
+        EXPECT_EQ(cancel(), row.shown) << row.language;
+    }
+    // Qt's own follow the language the shell speaks: German for German, English for Japanese.
+    EXPECT_EQ(installTranslations(application, shipped, "de"), "de");
     EXPECT_EQ(cancel(), "Abbrechen");
-    // A second call takes out what the first put in.
-    EXPECT_EQ(installTranslations(application, none, "fr"), "en");
-    EXPECT_EQ(cancel(), "Annuler");
+    EXPECT_EQ(installTranslations(application, shipped, "ja_JP"), "en");
+    EXPECT_EQ(cancel(), "Cancel");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), "Open");
     EXPECT_EQ(installTranslations(application, none, "en"), "en");
     EXPECT_EQ(cancel(), "Cancel");
 }
