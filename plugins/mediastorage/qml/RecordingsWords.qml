@@ -14,13 +14,14 @@ Item {
 
     function size(bytes) {
         void Qt.uiLanguage
-        return qsTranslate("RecordingsBody", "%1 MB").arg((bytes / (1024 * 1024)).toFixed(1))
+        return qsTranslate("RecordingsBody", "%1 MB").arg(Number(bytes / (1024 * 1024)).toLocaleString(textLocale, "f", 1))
     }
 
     function speedLabel(value) {
         void Qt.uiLanguage
+        const places = Number.isInteger(value) ? 0 : Number.isInteger(value * 10) ? 1 : 2
         //: A playing speed, as in 1.5×
-        return qsTranslate("RecordingsBody", "%1×").arg(String(value))
+        return qsTranslate("RecordingsBody", "%1×").arg(Number(value).toLocaleString(textLocale, "f", places))
     }
 
     function sidesLabel(value) {
