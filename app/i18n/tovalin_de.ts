@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Calling…</source>
-        <translation>Ruft an…</translation>
+        <translation>Wird angerufen…</translation>
     </message>
     <message>
         <source>Ringing…</source>

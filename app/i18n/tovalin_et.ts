@@ -1554,7 +1554,7 @@
     </message>
     <message>
         <source>Registrar</source>
-        <translation>Registripidaja</translation>
+        <translation>Registreerimisserver</translation>
     </message>
     <message>
         <source>Re-register, seconds</source>
@@ -2143,7 +2143,7 @@
     </message>
     <message>
         <source>The registrar</source>
-        <translation>Registripidaja</translation>
+        <translation>Registreerimisserver</translation>
     </message>
     <message>
         <source>The outbound proxy</source>
@@ -2155,7 +2155,7 @@
     </message>
     <message>
         <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>
-        <translation>Registripidaja on hostinimi, näiteks sip.example.com, või IP-aadress, soovi korral pordiga pärast koolonit.</translation>
+        <translation>Registreerimisserver on hostinimi, näiteks sip.example.com, või IP-aadress, soovi korral pordiga pärast koolonit.</translation>
     </message>
     <message>
         <source>The outbound proxy is a host name or an IP address with an optional port, or a sip: address of one.</source>

@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Transferred</source>
-        <translation>Peradresuotas</translation>
+        <translation>Perduotas</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -469,11 +469,11 @@
     </message>
     <message>
         <source>Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.</source>
-        <translation>Jūsų serveris taip ir nepranešė, kas nutiko šiam peradresavimui, – tai jo klaida. Skambutis grąžintas jums, o peradresavimas dar gali įvykti.</translation>
+        <translation>Jūsų serveris taip ir nepranešė, kas nutiko šiam perdavimui, – tai jo klaida. Skambutis grąžintas jums, o perdavimas dar gali įvykti.</translation>
     </message>
     <message>
         <source>The transfer did not go through. You are back on the call.</source>
-        <translation>Peradresuoti nepavyko. Jūs vėl kalbate skambutyje.</translation>
+        <translation>Perduoti nepavyko. Jūs vėl kalbate skambutyje.</translation>
     </message>
     <message>
         <source>waiting for the line</source>
@@ -2239,7 +2239,7 @@
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation>Įveskite arba įklijuokite numerį į lauką telefono viršuje — saugiausia visas tarptautinis formatas — ir paspauskite žalią mygtuką. Kortelėje, kuri pakeičia klaviatūrą, skambutis sulaikomas, nutildomas, peradresuojamas ir baigiamas.</translation>
+        <translation>Įveskite arba įklijuokite numerį į lauką telefono viršuje — saugiausia visas tarptautinis formatas — ir paspauskite žalią mygtuką. Kortelėje, kuri pakeičia klaviatūrą, skambutis sulaikomas, nutildomas, perduodamas ir baigiamas.</translation>
     </message>
     <message>
         <source>Answer a call</source>
@@ -3200,7 +3200,7 @@ Pradėjus iš naujo jos vietoje sukuriama tuščia: dingsta visi kontaktai ir vi
     </message>
     <message>
         <source>Transfer now</source>
-        <translation>Peradresuoti dabar</translation>
+        <translation>Perduoti dabar</translation>
     </message>
     <message>
         <source>Ask first</source>
@@ -3227,14 +3227,14 @@ Pradėjus iš naujo jos vietoje sukuriama tuščia: dingsta visi kontaktai ir vi
     <name>TransferDialog</name>
     <message>
         <source>Transfer %1</source>
-        <translation>Peradresuoti %1</translation>
+        <translation>Perduoti %1</translation>
     </message>
 </context>
 <context>
     <name>TransferWindow</name>
     <message>
         <source>Transfer %1</source>
-        <translation>Peradresuoti %1</translation>
+        <translation>Perduoti %1</translation>
     </message>
 </context>
 <context>
@@ -3387,7 +3387,7 @@ Pradėjus iš naujo jos vietoje sukuriama tuščia: dingsta visi kontaktai ir vi
     </message>
     <message>
         <source>Transfer…</source>
-        <translation>Peradresuoti…</translation>
+        <translation>Perduoti…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
