@@ -94,10 +94,14 @@ Item {
         return !entry || entry.kind === "" ? qsTranslate("RecordingsBody", "Mark") : labelText(entry)
     }
 
-    // The stand-alone name: inside a date a month may take another grammatical case.
+    // The stand-alone name: inside a date a month may take another grammatical case. A heading, so
+    // with a capital as the history's dates have, where the language writes its months in lower case.
     function monthName(year, month) {
         void Qt.uiLanguage
-        return qsTranslate("RecordingsBody", "%1 %2").arg(textLocale.standaloneMonthName(month)).arg(String(year))
+        //: The calendar's heading: %1 is the month's name, %2 the year
+        const heading = qsTranslate("RecordingsBody", "%1 %2", "a month and its year")
+            .arg(textLocale.standaloneMonthName(month)).arg(String(year))
+        return heading.charAt(0).toLocaleUpperCase() + heading.slice(1)
     }
 
     function jobStateLabel(row) {
