@@ -3813,6 +3813,60 @@ At starte forfra laver en tom database i stedet: alle kontakter og alle opkald i
         <source>Conversations %1.csv</source>
         <translation>Samtaler %1.csv</translation>
     </message>
+    <message>
+        <source>When</source>
+        <translation>Hvornår</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Retning</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Modpart</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunder</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Mærker</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Røde flag</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumé</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>indgående</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>udgående</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::TaxonomyViewModel</name>

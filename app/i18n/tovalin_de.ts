@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Calling…</source>
-        <translation>Ruft an…</translation>
+        <translation>Wird angerufen…</translation>
     </message>
     <message>
         <source>Ringing…</source>
@@ -3812,6 +3812,60 @@ Beim Neubeginn wird an ihrer Stelle eine leere angelegt: Alle Kontakte und alle 
     <message>
         <source>Conversations %1.csv</source>
         <translation>Gespräche %1.csv</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Gesprächspartner</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Warnsignale</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>eingehend</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>ausgehend</translation>
     </message>
 </context>
 <context>

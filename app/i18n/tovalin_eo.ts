@@ -3813,6 +3813,60 @@ Rekomenci faras malplenan anstataŭ ĝi: ĉiu kontakto kaj ĉiu voko en la histo
         <source>Conversations %1.csv</source>
         <translation>Konversacioj %1.csv</translation>
     </message>
+    <message>
+        <source>When</source>
+        <translation>Kiam</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direkto</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Interparolanto</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekundoj</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorio</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etikedoj</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Ruĝaj flagoj</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingvo</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>envena</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>elira</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::TaxonomyViewModel</name>

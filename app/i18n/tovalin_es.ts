@@ -3813,6 +3813,60 @@ Empezar de nuevo crea una vacía en su lugar: se pierden todos los contactos y t
         <source>Conversations %1.csv</source>
         <translation>Conversaciones %1.csv</translation>
     </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Interlocutor</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Señales de alarma</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>entrante</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>saliente</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::TaxonomyViewModel</name>

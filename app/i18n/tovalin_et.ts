@@ -1554,7 +1554,7 @@
     </message>
     <message>
         <source>Registrar</source>
-        <translation>Registripidaja</translation>
+        <translation>Registreerimisserver</translation>
     </message>
     <message>
         <source>Re-register, seconds</source>
@@ -2143,7 +2143,7 @@
     </message>
     <message>
         <source>The registrar</source>
-        <translation>Registripidaja</translation>
+        <translation>Registreerimisserver</translation>
     </message>
     <message>
         <source>The outbound proxy</source>
@@ -2155,7 +2155,7 @@
     </message>
     <message>
         <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>
-        <translation>Registripidaja on hostinimi, näiteks sip.example.com, või IP-aadress, soovi korral pordiga pärast koolonit.</translation>
+        <translation>Registreerimisserver on hostinimi, näiteks sip.example.com, või IP-aadress, soovi korral pordiga pärast koolonit.</translation>
     </message>
     <message>
         <source>The outbound proxy is a host name or an IP address with an optional port, or a sip: address of one.</source>
@@ -3812,6 +3812,60 @@ Otsast alustamine teeb selle asemele tühja: kõik kontaktid ja kõik ajaloo kõ
     <message>
         <source>Conversations %1.csv</source>
         <translation>Vestlused %1.csv</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Millal</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Suund</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Vestluspartner</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekundid</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategooria</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Sildid</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Ohumärgid</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Keel</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Kokkuvõte</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>sissetulev</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>väljuv</translation>
     </message>
 </context>
 <context>

@@ -3813,6 +3813,60 @@ Alusta aloittaminen luo sen tilalle tyhjän: kaikki yhteystiedot ja kaikki puhel
         <source>Conversations %1.csv</source>
         <translation>Keskustelut %1.csv</translation>
     </message>
+    <message>
+        <source>When</source>
+        <translation>Milloin</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Suunta</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Osapuoli</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Tili</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunnit</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Luokka</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tunnisteet</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Varoitusmerkit</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Yhteenveto</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>saapuva</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>lähtevä</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::TaxonomyViewModel</name>

@@ -2722,7 +2722,9 @@
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation>Bazu podataka ovog telefona izradila je druga inačica i ova je ne može pročitati. Ne postoji način da se prenese.\n\nPočetak ispočetka stvara praznu. Baza koju je izradila novija inačica čuva se, preimenovana, u %1, kako bi je ta inačica mogla ponovno koristiti; svaka druga se prazni, sa svim kontaktima i svim pozivima u povijesti, i to se ne može poništiti. Sami pozivi nisu pogođeni.</translation>
+        <translation>Bazu podataka ovog telefona izradila je druga inačica i ova je ne može pročitati. Ne postoji način da se prenese.
+
+Početak ispočetka stvara praznu. Baza koju je izradila novija inačica čuva se, preimenovana, u %1, kako bi je ta inačica mogla ponovno koristiti; svaka druga se prazni, sa svim kontaktima i svim pozivima u povijesti, i to se ne može poništiti. Sami pozivi nisu pogođeni.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
@@ -2736,7 +2738,9 @@ Starting again makes an empty one. A database a newer version made is kept, rena
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation>Datoteka postavki nije se mogla pročitati cijela: možda je oštećena ili ju je zapisala novija inačica telefona. Ono što se moglo pročitati je u upotrebi, a ostalo je kao na novom telefonu.\n\nDatoteka kakva je bila čuva se kao %1 u %2. Da se vratite na nju, izađite iz telefona i preimenujte je u settings.json.</translation>
+        <translation>Datoteka postavki nije se mogla pročitati cijela: možda je oštećena ili ju je zapisala novija inačica telefona. Ono što se moglo pročitati je u upotrebi, a ostalo je kao na novom telefonu.
+
+Datoteka kakva je bila čuva se kao %1 u %2. Da se vratite na nju, izađite iz telefona i preimenujte je u settings.json.</translation>
     </message>
     <message>
         <source>A new version is available</source>
@@ -3830,6 +3834,60 @@ Početak ispočetka na njezinu mjestu stvara praznu: nestaju svi kontakti i svi 
     <message>
         <source>Conversations %1.csv</source>
         <translation>Razgovori %1.csv</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Kada</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Smjer</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Sugovornik</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Broj</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Račun</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Oznake</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Znakovi upozorenja</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sažetak</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>dolazni</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>odlazni</translation>
     </message>
 </context>
 <context>

@@ -3791,6 +3791,60 @@ Az újrakezdés egy üreset hoz létre a helyén: minden névjegy és az előzm�
         <source>Conversations %1.csv</source>
         <translation>Beszélgetések %1.csv</translation>
     </message>
+    <message>
+        <source>When</source>
+        <translation>Mikor</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Irány</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Szám</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Fiók</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Másodperc</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategória</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Címkék</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Intő jelek</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Összefoglaló</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>bejövő</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>kimenő</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::TaxonomyViewModel</name>

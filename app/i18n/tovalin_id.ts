@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>The password for this account could not be read from the keychain. Unlock it and connect again.</source>
-        <translation>Kata sandi akun ini tidak dapat dibaca dari keyring. Buka kuncinya dan hubungkan lagi.</translation>
+        <translation>Kata sandi akun ini tidak dapat dibaca dari ring kunci. Buka kuncinya dan hubungkan lagi.</translation>
     </message>
     <message>
         <source>The server refused the connection for an unknown reason.</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Waiting for the keyring to be unlocked</source>
-        <translation>Menunggu keyring dibuka kuncinya</translation>
+        <translation>Menunggu ring kunci dibuka</translation>
     </message>
 </context>
 <context>
@@ -1724,15 +1724,15 @@
     </message>
     <message>
         <source>It is kept in this computer&apos;s keyring, never in a settings file.</source>
-        <translation>Disimpan di keyring komputer ini, tidak pernah di file pengaturan.</translation>
+        <translation>Disimpan di ring kunci komputer ini, tidak pernah di file pengaturan.</translation>
     </message>
     <message>
         <source>This desktop offers no keyring, so it is kept in an encrypted file on this computer. It cannot be read by another machine or by another installation — and a keyring would still be safer, because a keyring can be locked.</source>
-        <translation>Desktop ini tidak menyediakan keyring, jadi disimpan dalam file terenkripsi di komputer ini. File itu tidak dapat dibaca oleh mesin lain atau instalasi lain — tetapi keyring tetap lebih aman, karena keyring dapat dikunci.</translation>
+        <translation>Desktop ini tidak menyediakan ring kunci, jadi disimpan dalam file terenkripsi di komputer ini. File itu tidak dapat dibaca oleh mesin lain atau instalasi lain — tetapi ring kunci tetap lebih aman, karena ring kunci dapat dikunci.</translation>
     </message>
     <message>
         <source>Your system keyring is locked, so it cannot be saved. Unlock it and try again.</source>
-        <translation>Keyring sistem Anda terkunci, jadi tidak dapat disimpan. Buka kuncinya dan coba lagi.</translation>
+        <translation>Ring kunci sistem Anda terkunci, jadi tidak dapat disimpan. Buka kuncinya dan coba lagi.</translation>
     </message>
     <message>
         <source>What this computer has kept cannot be read: it was written by another installation. Type it again to store it afresh.</source>
@@ -2158,7 +2158,7 @@
     </message>
     <message>
         <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
-        <translation>Tetap pada server lamanya sampai keyring dibuka kuncinya dan kata sandi lama telah dihapus</translation>
+        <translation>Tetap pada server lamanya sampai ring kunci dibuka dan kata sandi lama telah dihapus</translation>
     </message>
 </context>
 <context>
@@ -3700,7 +3700,7 @@ Mulai dari awal membuat basis data kosong sebagai gantinya: semua kontak dan sem
     <name>tovalin::ui::ProvidersViewModel</name>
     <message>
         <source>The key for %1 could not be kept in the keyring, so the service has no key.</source>
-        <translation>Kunci untuk %1 tidak dapat disimpan di keyring, jadi layanan itu tidak memiliki kunci.</translation>
+        <translation>Kunci untuk %1 tidak dapat disimpan di ring kunci, jadi layanan itu tidak memiliki kunci.</translation>
     </message>
     <message>
         <source>xAI (Grok)</source>
@@ -3791,6 +3791,60 @@ Mulai dari awal membuat basis data kosong sebagai gantinya: semua kontak dan sem
         <source>Conversations %1.csv</source>
         <translation>Percakapan %1.csv</translation>
     </message>
+    <message>
+        <source>When</source>
+        <translation>Kapan</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Arah</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Lawan bicara</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nomor</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Akun</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Detik</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Tanda bahaya</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Ringkasan</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>masuk</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>keluar</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::TaxonomyViewModel</name>
@@ -3831,7 +3885,7 @@ Mulai dari awal membuat basis data kosong sebagai gantinya: semua kontak dan sem
     </message>
     <message>
         <source>Accounts, passwords, or anything from the keyring</source>
-        <translation>Akun, kata sandi, atau apa pun dari keyring</translation>
+        <translation>Akun, kata sandi, atau apa pun dari ring kunci</translation>
     </message>
     <message>
         <source>Contacts, conversations, transcripts or recordings</source>

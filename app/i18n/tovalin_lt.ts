@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Transferred</source>
-        <translation>Peradresuotas</translation>
+        <translation>Perduotas</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -469,11 +469,11 @@
     </message>
     <message>
         <source>Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.</source>
-        <translation>Jūsų serveris taip ir nepranešė, kas nutiko šiam peradresavimui, – tai jo klaida. Skambutis grąžintas jums, o peradresavimas dar gali įvykti.</translation>
+        <translation>Jūsų serveris taip ir nepranešė, kas nutiko šiam perdavimui, – tai jo klaida. Skambutis grąžintas jums, o perdavimas dar gali įvykti.</translation>
     </message>
     <message>
         <source>The transfer did not go through. You are back on the call.</source>
-        <translation>Peradresuoti nepavyko. Jūs vėl kalbate skambutyje.</translation>
+        <translation>Perduoti nepavyko. Jūs vėl kalbate skambutyje.</translation>
     </message>
     <message>
         <source>waiting for the line</source>
@@ -2239,7 +2239,7 @@
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation>Įveskite arba įklijuokite numerį į lauką telefono viršuje — saugiausia visas tarptautinis formatas — ir paspauskite žalią mygtuką. Kortelėje, kuri pakeičia klaviatūrą, skambutis sulaikomas, nutildomas, peradresuojamas ir baigiamas.</translation>
+        <translation>Įveskite arba įklijuokite numerį į lauką telefono viršuje — saugiausia visas tarptautinis formatas — ir paspauskite žalią mygtuką. Kortelėje, kuri pakeičia klaviatūrą, skambutis sulaikomas, nutildomas, perduodamas ir baigiamas.</translation>
     </message>
     <message>
         <source>Answer a call</source>
@@ -2722,7 +2722,9 @@
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation>Šio telefono duomenų bazę sukūrė kita versija, ir ši jos negali perskaityti. Perkelti jos nėra kaip.\n\nPradėjus iš naujo sukuriama tuščia. Naujesnės versijos sukurta duomenų bazė išsaugoma, pervadinta, aplanke %1, kad ta versija galėtų vėl ją naudoti; bet kuri kita ištuštinama kartu su kiekvienu kontaktu ir kiekvienu skambučiu istorijoje, ir to atšaukti negalima. Patys skambučiai nepaveikiami.</translation>
+        <translation>Šio telefono duomenų bazę sukūrė kita versija, ir ši jos negali perskaityti. Perkelti jos nėra kaip.
+
+Pradėjus iš naujo sukuriama tuščia. Naujesnės versijos sukurta duomenų bazė išsaugoma, pervadinta, aplanke %1, kad ta versija galėtų vėl ją naudoti; bet kuri kita ištuštinama kartu su kiekvienu kontaktu ir kiekvienu skambučiu istorijoje, ir to atšaukti negalima. Patys skambučiai nepaveikiami.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
@@ -2736,7 +2738,9 @@ Starting again makes an empty one. A database a newer version made is kept, rena
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation>Nustatymų failo nepavyko perskaityti viso: jis gali būti sugadintas arba jį įrašė naujesnė telefono versija. Tai, ką pavyko perskaityti, naudojama, o visa kita – kaip naujame telefone.\n\nAnkstesnis failas išsaugotas kaip %1 aplanke %2. Norėdami prie jo grįžti, išeikite iš telefono ir pervadinkite jį į settings.json.</translation>
+        <translation>Nustatymų failo nepavyko perskaityti viso: jis gali būti sugadintas arba jį įrašė naujesnė telefono versija. Tai, ką pavyko perskaityti, naudojama, o visa kita – kaip naujame telefone.
+
+Ankstesnis failas išsaugotas kaip %1 aplanke %2. Norėdami prie jo grįžti, išeikite iš telefono ir pervadinkite jį į settings.json.</translation>
     </message>
     <message>
         <source>A new version is available</source>
@@ -3196,7 +3200,7 @@ Pradėjus iš naujo jos vietoje sukuriama tuščia: dingsta visi kontaktai ir vi
     </message>
     <message>
         <source>Transfer now</source>
-        <translation>Peradresuoti dabar</translation>
+        <translation>Perduoti dabar</translation>
     </message>
     <message>
         <source>Ask first</source>
@@ -3223,14 +3227,14 @@ Pradėjus iš naujo jos vietoje sukuriama tuščia: dingsta visi kontaktai ir vi
     <name>TransferDialog</name>
     <message>
         <source>Transfer %1</source>
-        <translation>Peradresuoti %1</translation>
+        <translation>Perduoti %1</translation>
     </message>
 </context>
 <context>
     <name>TransferWindow</name>
     <message>
         <source>Transfer %1</source>
-        <translation>Peradresuoti %1</translation>
+        <translation>Perduoti %1</translation>
     </message>
 </context>
 <context>
@@ -3383,7 +3387,7 @@ Pradėjus iš naujo jos vietoje sukuriama tuščia: dingsta visi kontaktai ir vi
     </message>
     <message>
         <source>Transfer…</source>
-        <translation>Peradresuoti…</translation>
+        <translation>Perduoti…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
@@ -3830,6 +3834,60 @@ Pradėjus iš naujo jos vietoje sukuriama tuščia: dingsta visi kontaktai ir vi
     <message>
         <source>Conversations %1.csv</source>
         <translation>Pokalbiai %1.csv</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Kada</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Kryptis</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Pašnekovas</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numeris</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Paskyra</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekundės</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Žymos</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Pavojaus ženklai</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kalba</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Santrauka</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>įeinantis</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>išeinantis</translation>
     </message>
 </context>
 <context>

@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Transferred</source>
-        <translation>Переадресовано</translation>
+        <translation>Переведено</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -469,11 +469,11 @@
     </message>
     <message>
         <source>Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.</source>
-        <translation>Ваш сервер так і не повідомив, що сталося з цією переадресацією, — це збій на його боці. Дзвінок повернуто вам, але переадресація ще може відбутися.</translation>
+        <translation>Ваш сервер так і не повідомив, що сталося з цим переведенням, — це збій на його боці. Дзвінок повернуто вам, але переведення ще може відбутися.</translation>
     </message>
     <message>
         <source>The transfer did not go through. You are back on the call.</source>
-        <translation>Переадресація не вдалася. Ви знову в розмові.</translation>
+        <translation>Переведення не вдалося. Ви знову в розмові.</translation>
     </message>
     <message>
         <source>waiting for the line</source>
@@ -2239,7 +2239,7 @@
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation>Введіть або вставте номер у поле вгорі телефону — найнадійніше в повному міжнародному форматі — і натисніть зелену клавішу. На картці, що замінює клавіатуру, дзвінок утримують, вимикають мікрофон, переадресовують і завершують.</translation>
+        <translation>Введіть або вставте номер у поле вгорі телефону — найнадійніше в повному міжнародному форматі — і натисніть зелену клавішу. На картці, що замінює клавіатуру, дзвінок утримують, вимикають мікрофон, переводять і завершують.</translation>
     </message>
     <message>
         <source>Answer a call</source>
@@ -3200,7 +3200,7 @@ Starting again makes an empty one in its place: every contact and every call in 
     </message>
     <message>
         <source>Transfer now</source>
-        <translation>Переадресувати зараз</translation>
+        <translation>Перевести зараз</translation>
     </message>
     <message>
         <source>Ask first</source>
@@ -3227,14 +3227,14 @@ Starting again makes an empty one in its place: every contact and every call in 
     <name>TransferDialog</name>
     <message>
         <source>Transfer %1</source>
-        <translation>Переадресація: %1</translation>
+        <translation>Переведення: %1</translation>
     </message>
 </context>
 <context>
     <name>TransferWindow</name>
     <message>
         <source>Transfer %1</source>
-        <translation>Переадресація: %1</translation>
+        <translation>Переведення: %1</translation>
     </message>
 </context>
 <context>
@@ -3387,7 +3387,7 @@ Starting again makes an empty one in its place: every contact and every call in 
     </message>
     <message>
         <source>Transfer…</source>
-        <translation>Переадресувати…</translation>
+        <translation>Перевести…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
@@ -3834,6 +3834,60 @@ Starting again makes an empty one in its place: every contact and every call in 
     <message>
         <source>Conversations %1.csv</source>
         <translation>Розмови %1.csv</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Коли</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Напрямок</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Співрозмовник</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Обліковий запис</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунди</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категорія</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Теги</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Тривожні ознаки</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Підсумок</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>вхідний</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>вихідний</translation>
     </message>
 </context>
 <context>

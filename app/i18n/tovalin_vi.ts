@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Waiting for the keyring to be unlocked</source>
-        <translation>Đang chờ mở khoá keyring</translation>
+        <translation>Đang chờ kho khoá được mở</translation>
     </message>
 </context>
 <context>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>Capture</source>
-        <translation>Thu âm</translation>
+        <translation>Thu từ ứng dụng</translation>
     </message>
     <message>
         <source>Recording a conversation happening in another application</source>
@@ -1724,15 +1724,15 @@
     </message>
     <message>
         <source>It is kept in this computer&apos;s keyring, never in a settings file.</source>
-        <translation>Nó được lưu trong keyring của máy tính này, không bao giờ trong tệp cài đặt.</translation>
+        <translation>Nó được lưu trong kho khoá của máy tính này, không bao giờ trong tệp cài đặt.</translation>
     </message>
     <message>
         <source>This desktop offers no keyring, so it is kept in an encrypted file on this computer. It cannot be read by another machine or by another installation — and a keyring would still be safer, because a keyring can be locked.</source>
-        <translation>Môi trường máy tính này không có keyring, nên nó được lưu trong một tệp mã hoá trên máy tính này. Máy khác hay bản cài đặt khác không thể đọc được — nhưng keyring vẫn an toàn hơn, vì keyring có thể khoá lại.</translation>
+        <translation>Môi trường máy tính này không có kho khoá, nên nó được lưu trong một tệp mã hoá trên máy tính này. Máy khác hay bản cài đặt khác không thể đọc được — nhưng kho khoá vẫn an toàn hơn, vì kho khoá có thể khoá lại.</translation>
     </message>
     <message>
         <source>Your system keyring is locked, so it cannot be saved. Unlock it and try again.</source>
-        <translation>Keyring của hệ thống đang bị khoá, nên không thể lưu. Hãy mở khoá rồi thử lại.</translation>
+        <translation>Kho khoá của hệ thống đang bị khoá, nên không thể lưu. Hãy mở khoá rồi thử lại.</translation>
     </message>
     <message>
         <source>What this computer has kept cannot be read: it was written by another installation. Type it again to store it afresh.</source>
@@ -2158,7 +2158,7 @@
     </message>
     <message>
         <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
-        <translation>Vẫn ở máy chủ cũ cho tới khi keyring được mở khoá và đã xoá mật khẩu cũ</translation>
+        <translation>Vẫn ở máy chủ cũ cho tới khi kho khoá được mở và đã xoá mật khẩu cũ</translation>
     </message>
 </context>
 <context>
@@ -2169,7 +2169,7 @@
     </message>
     <message>
         <source>Capturing other applications</source>
-        <translation>Thu âm từ các ứng dụng khác</translation>
+        <translation>Thu từ các ứng dụng khác</translation>
     </message>
     <message>
         <source>Transcription</source>
@@ -2241,19 +2241,19 @@
     </message>
     <message>
         <source>Turn capturing on</source>
-        <translation>Bật chức năng thu âm</translation>
+        <translation>Bật chức năng thu từ ứng dụng</translation>
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation>Các cuộc hội thoại trên Zoom, Teams hay trình duyệt không phải là cuộc gọi của điện thoại này, nhưng nó vẫn có thể ghi âm chúng: những gì máy tính phát ra trên một kênh, micrô của bạn trên kênh còn lại. Không có gì khác trên trang đó có tác dụng cho tới khi bật mục này. Cài đặt, mục Thu âm.</translation>
+        <translation>Các cuộc hội thoại trên Zoom, Teams hay trình duyệt không phải là cuộc gọi của điện thoại này, nhưng nó vẫn có thể ghi âm chúng: những gì máy tính phát ra trên một kênh, micrô của bạn trên kênh còn lại. Không có gì khác trên trang đó có tác dụng cho tới khi bật mục này. Cài đặt, mục Thu từ ứng dụng.</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
-        <translation>Chọn Cho phép thu âm thanh. Bên dưới: việc thu có tự bắt đầu không, giữ lại bao nhiêu giây trước lúc bắt đầu, và những ứng dụng nào không bao giờ được ghi âm.</translation>
+        <translation>Chọn Cho phép thu từ ứng dụng. Bên dưới: việc thu có tự bắt đầu không, giữ lại bao nhiêu giây trước lúc bắt đầu, và những ứng dụng nào không bao giờ được ghi âm.</translation>
     </message>
     <message>
         <source>Capture a conversation</source>
-        <translation>Thu âm một cuộc hội thoại</translation>
+        <translation>Thu một cuộc hội thoại từ ứng dụng</translation>
     </message>
     <message>
         <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
@@ -3700,7 +3700,7 @@ Bắt đầu lại sẽ tạo một cơ sở dữ liệu trống thay vào chỗ
     <name>tovalin::ui::ProvidersViewModel</name>
     <message>
         <source>The key for %1 could not be kept in the keyring, so the service has no key.</source>
-        <translation>Không thể lưu khoá của %1 trong keyring, nên dịch vụ không có khoá.</translation>
+        <translation>Không thể lưu khoá của %1 trong kho khoá, nên dịch vụ không có khoá.</translation>
     </message>
     <message>
         <source>xAI (Grok)</source>
@@ -3791,6 +3791,60 @@ Bắt đầu lại sẽ tạo một cơ sở dữ liệu trống thay vào chỗ
         <source>Conversations %1.csv</source>
         <translation>Cuộc hội thoại %1.csv</translation>
     </message>
+    <message>
+        <source>When</source>
+        <translation>Thời điểm</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Chiều</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Người đối thoại</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Số</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Tài khoản</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Giây</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Danh mục</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Thẻ</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Cờ đỏ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Tóm tắt</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>gọi đến</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <comment>a call&apos;s direction in the saved list</comment>
+        <translation>gọi đi</translation>
+    </message>
 </context>
 <context>
     <name>tovalin::ui::TaxonomyViewModel</name>
@@ -3831,7 +3885,7 @@ Bắt đầu lại sẽ tạo một cơ sở dữ liệu trống thay vào chỗ
     </message>
     <message>
         <source>Accounts, passwords, or anything from the keyring</source>
-        <translation>Tài khoản, mật khẩu, hay bất cứ thứ gì từ keyring</translation>
+        <translation>Tài khoản, mật khẩu, hay bất cứ thứ gì từ kho khoá</translation>
     </message>
     <message>
         <source>Contacts, conversations, transcripts or recordings</source>

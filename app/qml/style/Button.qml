@@ -8,6 +8,10 @@ import QtQuick.Controls.Material as Drawn
 Drawn.Button {
     id: control
 
+    KeptCase {
+        target: control
+    }
+
     background: Rectangle {
         implicitWidth: 64
         implicitHeight: control.Material.buttonHeight

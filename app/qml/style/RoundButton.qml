@@ -7,6 +7,10 @@ import QtQuick.Controls.Material as Drawn
 Drawn.RoundButton {
     id: control
 
+    KeptCase {
+        target: control
+    }
+
     background: Rectangle {
         implicitWidth: control.Material.buttonHeight
         implicitHeight: control.Material.buttonHeight

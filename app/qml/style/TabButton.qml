@@ -6,6 +6,10 @@ import QtQuick.Controls.Material as Drawn
 Drawn.TabButton {
     id: control
 
+    KeptCase {
+        target: control
+    }
+
     background: Rectangle {
         implicitHeight: control.Material.touchTarget
         visible: control.enabled && (control.down || control.visualFocus || control.hovered)

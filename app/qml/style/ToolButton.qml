@@ -7,6 +7,10 @@ import QtQuick.Controls.Material as Drawn
 Drawn.ToolButton {
     id: control
 
+    KeptCase {
+        target: control
+    }
+
     background: Item {
         implicitWidth: control.Material.touchTarget
         implicitHeight: control.Material.touchTarget

@@ -31,6 +31,48 @@ bool tryInstall(QCoreApplication& application, const QLocale& locale, const QStr
     return true;
 }
 
+// A POSIX locale name ("sr_RS.UTF-8@latin") as a tag with its script when the modifier names one
+// ("sr_Latn_RS"); empty for any other. Qt's system locale drops the modifier.
+QString latinTag(const QString& posix) {
+    const qsizetype at = posix.indexOf(QLatin1Char('@'));
+    if (at < 0 || posix.mid(at + 1) != QStringLiteral("latin")) {
+        return {};
+    }
+    const QString name = posix.left(at).section(QLatin1Char('.'), 0, 0);
+    const QString language = name.section(QLatin1Char('_'), 0, 0);
+    const QString territory = name.section(QLatin1Char('_'), 1);
+    if (language.isEmpty()) {
+        return {};
+    }
+    return territory.isEmpty() ? language + QStringLiteral("_Latn")
+                               : language + QStringLiteral("_Latn_") + territory;
+}
+
+// The system's language with the script a "@latin" modifier asks for, which Qt's locale does not
+// see: the locale variable in force (LC_ALL, then LC_MESSAGES, then LANG), else the first of
+// LANGUAGE when it names the same language; empty when neither asks for the Latin script.
+QString systemLatinTag() {
+    QString locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = qEnvironmentVariable(variable);
+        if (!locale.isEmpty()) {
+            break;
+        }
+    }
+    if (QString tag = latinTag(locale); !tag.isEmpty()) {
+        return tag;
+    }
+    const QString first = qEnvironmentVariable("LANGUAGE").section(QLatin1Char(':'), 0, 0);
+    const QString tag = latinTag(first);
+    const QString language = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    if (tag.isEmpty() || language.section(QLatin1Char('_'), 0, 0) != tag.section(QLatin1Char('_'), 0, 0)) {
+        return {};
+    }
+    // LANGUAGE names a language only ("sr@latin"): the territory comes from the locale.
+    const QString territory = language.section(QLatin1Char('_'), 1);
+    return tag.count(QLatin1Char('_')) == 1 && !territory.isEmpty() ? tag + QLatin1Char('_') + territory : tag;
+}
+
 }  // namespace
 
 const QStringList& shippedLanguages() {
@@ -47,6 +89,9 @@ QString requestedLanguage(const QString& preference) {
     const QString chosen = qEnvironmentVariable("TOVALIN_LANG");
     if (!chosen.isEmpty()) {
         return chosen;
+    }
+    if (QString latin = systemLatinTag(); !latin.isEmpty()) {
+        return latin;
     }
     return QLocale::system().name();
 }
@@ -147,6 +192,12 @@ QString installTranslations(QCoreApplication& application, Catalogues catalogues
         if (tryInstall(application, locale, catalogue.prefix.chopped(1), catalogue.directory) && index == 0) {
             inForce = requested;
         }
+    }
+    // Qt's own catalogues speak the language the windows speak: not Japanese dialogs in an English
+    // window. Before the shell's catalogue is known, a language it ships stands for it.
+    const bool shellCatalogue = !catalogues.empty() && !catalogues.front().prefix.isEmpty();
+    if (inForce == QStringLiteral("en") && (shellCatalogue || shippedLanguageFor(requested).isEmpty())) {
+        return inForce;
     }
     QStringList directories;
     const QString qtOwn = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -18,7 +18,8 @@ using Catalogues = std::span<const shell::UiRegistry::Catalogue>;
 // The 29 languages this program ships catalogues for (English, the source language, is not one).
 const QStringList& shippedLanguages();
 
-// The stored preference, else TOVALIN_LANG, else the system locale (de_DE).
+// The stored preference, else TOVALIN_LANG, else the system locale (de_DE; sr_Latn_RS for a
+// "@latin" one).
 QString requestedLanguage(const QString& preference);
 // The shipped language that best matches the tag (de_AT gives de, sr_Latn_RS sr_Latn); empty when none.
 QString shippedLanguageFor(const QString& tag);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QLocale>
+
 #include "tovalin/core/speech/speech_records.h"
 
 namespace tovalin::ui {
@@ -378,8 +380,9 @@ void PrompterViewModel::heardSpent(std::int64_t listening, std::int64_t asking, 
 QString PrompterViewModel::costLine() const {
     if (listeningMicros_ == 0 && askingMicros_ == 0)
         return {};
+    // In the locale's way of writing numbers, as the conversation's own cost is written.
     const auto amount = [](std::int64_t micros) {
-        return QString::number(static_cast<double>(micros) / 1000000.0, 'f', 2);
+        return QLocale().toString(static_cast<double>(micros) / 1000000.0, 'f', 2);
     };
     const QString line = tr("%1 listening, %2 asking").arg(amount(listeningMicros_), amount(askingMicros_));
     return estimated_ ? tr("%1 (estimated)").arg(line) : line;

@@ -37,10 +37,6 @@ QVariantList asList(const std::vector<double>& values) {
     return list;
 }
 
-std::string translated(const char* text) {
-    return QCoreApplication::translate("tovalin::ui::RecordingsViewModel", text).toStdString();
-}
-
 }  // namespace
 
 QString RecordingsViewModel::openSeance() const {
@@ -463,20 +459,21 @@ bool RecordingsViewModel::saveListTo(const QUrl& where) {
         return false;
     }
     const QString path = where.toLocalFile();
+    // The headings a person reads in a spreadsheet, in the interface's language.
     core::LibraryColumns columns;
-    columns.when = translated("When");
-    columns.direction = translated("Direction");
-    columns.party = translated("Party");
-    columns.number = translated("Number");
-    columns.account = translated("Account");
-    columns.seconds = translated("Seconds");
-    columns.category = translated("Category");
-    columns.tags = translated("Tags");
-    columns.flags = translated("Flags");
-    columns.language = translated("Language");
-    columns.summary = translated("Summary");
-    columns.incoming = translated("in");
-    columns.outgoing = translated("out");
+    columns.when = tr("When").toStdString();
+    columns.direction = tr("Direction").toStdString();
+    columns.party = tr("Party").toStdString();
+    columns.number = tr("Number").toStdString();
+    columns.account = tr("Account").toStdString();
+    columns.seconds = tr("Seconds").toStdString();
+    columns.category = tr("Category").toStdString();
+    columns.tags = tr("Tags").toStdString();
+    columns.flags = tr("Flags").toStdString();
+    columns.language = tr("Language").toStdString();
+    columns.summary = tr("Summary").toStdString();
+    columns.incoming = tr("in", "a call's direction in the saved list").toStdString();
+    columns.outgoing = tr("out", "a call's direction in the saved list").toStdString();
     const std::string text = core::renderLibraryCsv(listed_, columns);
     QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
     // The disk may be slow or remote: the window does not wait for it.

@@ -74,6 +74,11 @@ PrompterCase {
         compare(stampOf(transcript, 1), "0:09 · " + prompter.sideWord("near"))
         const second = ItemsCalled.under(transcript, "rows").itemAtIndex(1)
         compare(ItemsCalled.under(second, "lost").text, "— 2.3 s missing —")
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = "de"
+        const german = ItemsCalled.under(second, "lost").text
+        Qt.uiLanguage = before
+        compare(german, "— 2,3 s missing —", "the interface's way of writing numbers")
         verify(!ItemsCalled.under(ItemsCalled.under(transcript, "rows").itemAtIndex(0), "lost"), "no gap, no line")
         compare(ItemsCalled.under(ItemsCalled.under(transcript, "rows").itemAtIndex(2), "words").opacity, 0.55,
                 "the line still heard is pale")

@@ -442,6 +442,14 @@ RecordingsCase {
         calendar.shownMonth = 4
         frames.waitForNext(window.contentItem)
         compare(find(calendar.contentItem, item => item.objectName === "monthName").text, "May 2024")
+        const languageBefore = Qt.uiLanguage
+        const headings = []
+        for (const language of ["ru", "fr", "pl"]) {
+            Qt.uiLanguage = language
+            headings.push(find(calendar.contentItem, item => item.objectName === "monthName").text)
+        }
+        Qt.uiLanguage = languageBefore
+        compare(headings, ["Май 2024", "Mai 2024", "Maj 2024"], "a heading with a capital, as the history's dates")
         mouseClick(dayCell(calendar, 12))
         compare(calendar.firstMs, new Date(2024, 4, 12).getTime())
         compare(guidance.text, "Now the last day. The same one again is a single day.")

@@ -390,6 +390,45 @@ RecordingsCase {
         verify(shelf.relist())
     }
 
+    // The speeds of the menu and the size in the save key's tip are written the way the interface's
+    // language writes numbers: with a decimal comma in German and Russian.
+    function test_speeds_and_the_size_are_written_in_the_interface_s_way_data() {
+        return [
+            { tag: "en", language: "en", speeds: ["0.5×", "0.75×", "1×", "1.25×", "1.5×", "2×"], tenth: "0.1 MB" },
+            { tag: "de", language: "de", speeds: ["0,5×", "0,75×", "1×", "1,25×", "1,5×", "2×"], tenth: "0,1 MB" },
+            { tag: "ru", language: "ru", speeds: ["0,5×", "0,75×", "1×", "1,25×", "1,5×", "2×"], tenth: "0,1 MB" },
+        ]
+    }
+    function test_speeds_and_the_size_are_written_in_the_interface_s_way(data) {
+        const id = shelf.keep({ number: "6102", name: "Ines", audio: 2 })
+        verify(shelf.relist())
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = data.language
+        try {
+            open()
+            body.glyphs = settings.glyphSet
+            recordings.open(id)
+            tryVerify(() => named(body, "player").drawing)
+            const speed = named(body, "speedChoice")
+            frames.waitForNext(window.contentItem)
+            mouseClick(speed)
+            const menu = findChild(body, "speedMenu")
+            tryVerify(() => menu.opened)
+            const shown = []
+            for (let at = 0; at < menu.count; ++at)
+                shown.push(menu.itemAt(at).text)
+            compare(shown, data.speeds)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !menu.visible)
+            compare(body.size(104858), data.tenth)
+            verify(named(body, "saveAct").hint.endsWith(body.size(recordings.openBytes)), named(body, "saveAct").hint)
+        } finally {
+            Qt.uiLanguage = before
+        }
+        recordings.remove(id)
+        verify(shelf.relist())
+    }
+
     function test_space_with_a_menu_open_leaves_the_sound_alone() {
         const id = shelf.keep({ number: "6101", name: "Hana", audio: 2 })
         verify(shelf.relist())

@@ -51,6 +51,49 @@ TEST(Languages, TheStoredChoiceWinsOverTheVariableWhichWinsOverTheSystem) {
     }
 }
 
+TEST(Languages, ALatinModifierOfTheSystemLocaleGivesTheLatinScript) {
+    struct Row {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* language;
+        bool latin;
+    };
+    const std::vector<Row> rows = {
+        {nullptr, nullptr, "sr_RS.UTF-8@latin", nullptr, true},
+        {nullptr, nullptr, "sr_RS@latin", nullptr, true},
+        {nullptr, nullptr, "sr_RS.UTF-8", "sr@latin:sr", true},
+        {nullptr, nullptr, "sr_RS.UTF-8", "sr_RS@latin", true},
+        {nullptr, "sr_RS.UTF-8@latin", "de_DE.UTF-8", nullptr, true},
+        {"sr_RS.UTF-8@latin", "sr_RS.UTF-8", "sr_RS.UTF-8", nullptr, true},
+        // The variable in force has none: LC_MESSAGES over LANG, LC_ALL over both.
+        {nullptr, "sr_RS.UTF-8", "sr_RS.UTF-8@latin", nullptr, false},
+        {"sr_RS.UTF-8", "sr_RS.UTF-8@latin", nullptr, nullptr, false},
+        // LANGUAGE for another language than the locale's does not give it a script.
+        {nullptr, nullptr, "de_DE.UTF-8", "sr@latin", false},
+        {nullptr, nullptr, "sr_RS.UTF-8", "sr:sr@latin", false},
+    };
+    ScopedVariable noChoice("TOVALIN_LANG", nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.all ? row.all : "-") + " " + (row.messages ? row.messages : "-") + " " +
+                     (row.lang ? row.lang : "-") + " " + (row.language ? row.language : "-"));
+        ScopedVariable all("LC_ALL", row.all);
+        ScopedVariable messages("LC_MESSAGES", row.messages);
+        ScopedVariable lang("LANG", row.lang);
+        ScopedVariable language("LANGUAGE", row.language);
+        if (row.latin) {
+            EXPECT_EQ(interfaceLanguage(""), "sr_Latn");
+            EXPECT_EQ(contentLanguage(""), "sr_Latn");
+            EXPECT_EQ(requestedLanguage("").left(7), "sr_Latn");
+        } else {
+            EXPECT_NE(interfaceLanguage(""), "sr_Latn");
+        }
+        EXPECT_EQ(interfaceLanguage("sr"), "sr") << "a stored choice stands";
+    }
+    ScopedVariable lang("LANG", "sr_RS.UTF-8@latin");
+    EXPECT_EQ(requestedLanguage(""), "sr_Latn_RS");
+}
+
 TEST(Languages, OnlyShippedLanguagesWithAFileAreOfferedSortedAndOnce) {
     TemporaryFolder shell("languages-shell");
     TemporaryFolder plugin("languages-plugin");
@@ -88,15 +131,28 @@ TEST(Languages, EachLanguageIsNamedInItselfWithACapital) {
 TEST(Languages, EnglishInstallsOnlyThePluralFormsAndAMissingCatalogueLeavesTheShellInEnglish) {
     QCoreApplication& application = *QCoreApplication::instance();
     const std::vector<Catalogue> none = {{"application", ":/no-such-catalogues", "tovalin_"}};
+    const std::vector<Catalogue> shipped = {{"application", ":/i18n", "tovalin_"}};
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     EXPECT_EQ(installTranslations(application, none, "en_GB"), "en");
     EXPECT_EQ(cancel(), "Cancel");
-    // The shell has no German catalogue, so it stays English; Qt's own German texts come in.
+    // The shell has no German catalogue, so it stays English, and so do Qt's own dialogs.
     EXPECT_EQ(installTranslations(application, none, "de"), "en");
+    EXPECT_EQ(cancel(), "Cancel");
+    // Before the registry exists (no catalogues yet), Qt's own come in for a language the shell ships.
+    struct Row {
+        const char* language;
+        QString shown;
+    };
+    for (const Row& row : std::vector<Row>{{"de", "Abbrechen"}, {"fr", "Annuler"}, {"ja_JP", "Cancel"}}) {
+        EXPECT_EQ(installTranslations(application, Catalogues(), row.language), "en") << row.language;
+        EXPECT_EQ(cancel(), row.shown) << row.language;
+    }
+    // Qt's own follow the language the shell speaks: German for German, English for Japanese.
+    EXPECT_EQ(installTranslations(application, shipped, "de"), "de");
     EXPECT_EQ(cancel(), "Abbrechen");
-    // A second call takes out what the first put in.
-    EXPECT_EQ(installTranslations(application, none, "fr"), "en");
-    EXPECT_EQ(cancel(), "Annuler");
+    EXPECT_EQ(installTranslations(application, shipped, "ja_JP"), "en");
+    EXPECT_EQ(cancel(), "Cancel");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), "Open");
     EXPECT_EQ(installTranslations(application, none, "en"), "en");
     EXPECT_EQ(cancel(), "Cancel");
 }

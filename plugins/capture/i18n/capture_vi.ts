@@ -5,7 +5,7 @@
     <name>Capture</name>
     <message>
         <source>Capture</source>
-        <translation>Thu âm</translation>
+        <translation>Thu từ ứng dụng</translation>
     </message>
 </context>
 <context>
@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>The telephone is using the sound card. Capture waits for it.</source>
-        <translation>Điện thoại đang dùng card âm thanh. Chức năng thu âm sẽ chờ.</translation>
+        <translation>Điện thoại đang dùng card âm thanh. Chức năng thu từ ứng dụng sẽ chờ.</translation>
     </message>
     <message>
         <source>Waiting for a conversation in another application.</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Capture</source>
-        <translation>Thu âm</translation>
+        <translation>Thu từ ứng dụng</translation>
     </message>
     <message>
         <source>Press to rename</source>
@@ -66,11 +66,11 @@
     <name>CaptureStrip</name>
     <message>
         <source>Capture · waiting for a conversation</source>
-        <translation>Thu âm · đang chờ cuộc hội thoại</translation>
+        <translation>Thu từ ứng dụng · đang chờ cuộc hội thoại</translation>
     </message>
     <message>
         <source>Capture · ready</source>
-        <translation>Thu âm · sẵn sàng</translation>
+        <translation>Thu từ ứng dụng · sẵn sàng</translation>
     </message>
     <message>
         <source>Press to rename</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Capture</source>
-        <translation>Thu âm</translation>
+        <translation>Thu từ ứng dụng</translation>
     </message>
     <message>
         <source>This build cannot record other applications on this system yet.</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Allow sound capture</source>
-        <translation>Cho phép thu âm thanh</translation>
+        <translation>Cho phép thu từ ứng dụng</translation>
     </message>
     <message>
         <source>Remind me to inform the others about recording</source>

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
-        <translation>Keyring terkunci, jadi nilai header yang disimpan untuk alamat lama belum dapat dihapus. Peristiwa tetap dikirim ke alamat lama sampai nilai itu dapat dihapus.</translation>
+        <translation>Ring kunci terkunci, jadi nilai header yang disimpan untuk alamat lama belum dapat dihapus. Peristiwa tetap dikirim ke alamat lama sampai nilai itu dapat dihapus.</translation>
     </message>
     <message>
         <source>Sending…</source>

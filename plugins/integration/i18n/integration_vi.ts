@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
-        <translation>Keyring đang bị khoá, nên chưa thể xoá giá trị header đã lưu cho địa chỉ cũ. Các sự kiện vẫn được gửi tới địa chỉ cũ cho tới khi xoá được.</translation>
+        <translation>Kho khoá đang bị khoá, nên chưa thể xoá giá trị header đã lưu cho địa chỉ cũ. Các sự kiện vẫn được gửi tới địa chỉ cũ cho tới khi xoá được.</translation>
     </message>
     <message>
         <source>Sending…</source>

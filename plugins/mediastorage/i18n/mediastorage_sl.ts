@@ -442,5 +442,11 @@
         <source>The copy was saved as %1.</source>
         <translation>Kopija je bila shranjena kot %1.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month and its year</comment>
+        <extracomment>The calendar&apos;s heading: %1 is the month&apos;s name, %2 the year</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 </TS>

@@ -433,5 +433,11 @@
         <source>The copy was saved as %1.</source>
         <translation>Kopya %1 olarak kaydedildi.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month and its year</comment>
+        <extracomment>The calendar&apos;s heading: %1 is the month&apos;s name, %2 the year</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 </TS>

@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>The recording goes. %1 stops being recorded from now on; Settings → Capture lists what is excluded and takes it back off the list. Deleting cannot be undone.</source>
-        <translation>Bản ghi âm sẽ bị xoá. Từ nay %1 sẽ không còn được ghi âm; Cài đặt → Thu âm liệt kê những gì bị loại trừ và có thể gỡ khỏi danh sách. Không thể hoàn tác việc xoá.</translation>
+        <translation>Bản ghi âm sẽ bị xoá. Từ nay %1 sẽ không còn được ghi âm; Cài đặt → Thu từ ứng dụng liệt kê những gì bị loại trừ và có thể gỡ khỏi danh sách. Không thể hoàn tác việc xoá.</translation>
     </message>
     <message>
         <source>Delete this recording?</source>
@@ -432,6 +432,12 @@
     <message>
         <source>The copy was saved as %1.</source>
         <translation>Bản sao đã được lưu thành %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month and its year</comment>
+        <extracomment>The calendar&apos;s heading: %1 is the month&apos;s name, %2 the year</extracomment>
+        <translation>%1 năm %2</translation>
     </message>
 </context>
 </TS>

@@ -14,13 +14,14 @@ Item {
 
     function size(bytes) {
         void Qt.uiLanguage
-        return qsTranslate("RecordingsBody", "%1 MB").arg((bytes / (1024 * 1024)).toFixed(1))
+        return qsTranslate("RecordingsBody", "%1 MB").arg(Number(bytes / (1024 * 1024)).toLocaleString(textLocale, "f", 1))
     }
 
     function speedLabel(value) {
         void Qt.uiLanguage
+        const places = Number.isInteger(value) ? 0 : Number.isInteger(value * 10) ? 1 : 2
         //: A playing speed, as in 1.5×
-        return qsTranslate("RecordingsBody", "%1×").arg(String(value))
+        return qsTranslate("RecordingsBody", "%1×").arg(Number(value).toLocaleString(textLocale, "f", places))
     }
 
     function sidesLabel(value) {
@@ -93,10 +94,14 @@ Item {
         return !entry || entry.kind === "" ? qsTranslate("RecordingsBody", "Mark") : labelText(entry)
     }
 
-    // The stand-alone name: inside a date a month may take another grammatical case.
+    // The stand-alone name: inside a date a month may take another grammatical case. A heading, so
+    // with a capital as the history's dates have, where the language writes its months in lower case.
     function monthName(year, month) {
         void Qt.uiLanguage
-        return qsTranslate("RecordingsBody", "%1 %2").arg(textLocale.standaloneMonthName(month)).arg(String(year))
+        //: The calendar's heading: %1 is the month's name, %2 the year
+        const heading = qsTranslate("RecordingsBody", "%1 %2", "a month and its year")
+            .arg(textLocale.standaloneMonthName(month)).arg(String(year))
+        return heading.charAt(0).toLocaleUpperCase() + heading.slice(1)
     }
 
     function jobStateLabel(row) {

@@ -11,6 +11,7 @@ import Tovalin
 Item {
     id: tail
 
+    readonly property var textLocale: Qt.uiLanguage !== "" ? Qt.locale(Qt.uiLanguage) : Qt.locale()
     property var model: null
     property string empty: ""
     property bool answersColumn: false
@@ -133,7 +134,7 @@ Item {
                     objectName: "lost"
                     width: parent.width
                     visible: !tail.answersColumn && (line.fields.gap ?? 0) > 0
-                    text: visible ? qsTr("— %1 s missing —").arg((line.fields.gap / 1000).toFixed(1)) : ""
+                    text: visible ? qsTr("— %1 s missing —").arg(Number(line.fields.gap / 1000).toLocaleString(tail.textLocale, "f", 1)) : ""
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: tail.stampPixels

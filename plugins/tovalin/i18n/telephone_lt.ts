@@ -48,7 +48,7 @@
     <message>
         <source>Transfer…</source>
         <extracomment>The key on the strip that starts a transfer. The ellipsis says it asks where to first.</extracomment>
-        <translation>Peradresuoti…</translation>
+        <translation>Perduoti…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Transferred by %1</source>
-        <translation>Peradresavo %1</translation>
+        <translation>Perdavė %1</translation>
     </message>
     <message>
         <source>Ringing %1…</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Transferring to %1…</source>
-        <translation>Peradresuojama %1…</translation>
+        <translation>Perduodama %1…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Transfer…</source>
-        <translation>Peradresuoti…</translation>
+        <translation>Perduoti…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
@@ -216,7 +216,7 @@
     <message>
         <source>Take back</source>
         <extracomment>Stops a transfer under way and keeps the call here.</extracomment>
-        <translation>Atšaukti peradresavimą</translation>
+        <translation>Atšaukti perdavimą</translation>
     </message>
 </context>
 <context>

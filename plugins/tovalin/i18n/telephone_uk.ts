@@ -48,7 +48,7 @@
     <message>
         <source>Transfer…</source>
         <extracomment>The key on the strip that starts a transfer. The ellipsis says it asks where to first.</extracomment>
-        <translation>Переадресувати…</translation>
+        <translation>Перевести…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Transferred by %1</source>
-        <translation>Переадресовано від %1</translation>
+        <translation>Переведено від %1</translation>
     </message>
     <message>
         <source>Ringing %1…</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Transferring to %1…</source>
-        <translation>Переадресація до %1…</translation>
+        <translation>Переведення на %1…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Transfer…</source>
-        <translation>Переадресувати…</translation>
+        <translation>Перевести…</translation>
     </message>
     <message>
         <source>Merge with %1</source>

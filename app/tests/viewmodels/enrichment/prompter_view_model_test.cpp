@@ -699,6 +699,14 @@ TEST_F(Prompter, TheCostLineShowsBothAmountsWithTwoDecimalsAndSaysWhenItIsAnEsti
         fresh.heardSpent(c.listening, c.asking, c.estimated, 0);
         EXPECT_EQ(fresh.costLine(), c.line) << c.listening << " " << c.asking;
     }
+    // The amounts in the locale's way of writing numbers.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    PrompterViewModel german;
+    german.heardSpent(1234567, 20000, false, 0);
+    const QString line = german.costLine();
+    QLocale::setDefault(before);
+    EXPECT_EQ(line, QStringLiteral("1,23 listening, 0,02 asking"));
     QSignalSpy spent(&view, &PrompterViewModel::spentChanged);
     view.heardSpent(0, 0, true, 0);
     EXPECT_EQ(spent.count(), 0);

@@ -9,12 +9,16 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include "viewmodels/recordings_view_model.h"
 
@@ -733,6 +737,46 @@ TEST_F(RecordingsLibrary, TheSavedListHoldsEveryListedConversationWithFormulasDi
     ASSERT_TRUE(library.saveListTo(QUrl::fromLocalFile(folder.filePath("no-such-folder/list.csv"))));
     ASSERT_TRUE(saved.wait(10'000));
     EXPECT_FALSE(saved.at(0).at(1).toBool());
+}
+
+TEST_F(RecordingsLibrary, TheSavedListFromARussianWindowHasRussianHeadingsAndDirections) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString catalogue = folder.filePath(QStringLiteral("tovalin_ru.qm"));
+    QProcess lrelease;
+    lrelease.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease"),
+                   {QStringLiteral(TOVALIN_TEST_SOURCE_DIR) + QStringLiteral("/app/i18n/tovalin_ru.ts"), QStringLiteral("-qm"),
+                    catalogue});
+    ASSERT_TRUE(lrelease.waitForFinished(60'000));
+    ASSERT_EQ(lrelease.exitCode(), 0) << lrelease.readAllStandardError().toStdString();
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(catalogue));
+    QCoreApplication::installTranslator(&russian);
+
+    core::Recording in = conversation("a", "+4930123", "Анна");
+    in.direction = core::CallDirection::incoming;
+    core::Recording out = conversation("b", "300", "Борис");
+    out.direction = core::CallDirection::outgoing;
+    library.setRecordings({in, out}, true);
+    const QString path = folder.filePath(library.listName());
+    QSignalSpy saved(&library, &RecordingsViewModel::listSaved);
+    const bool asked = library.saveListTo(QUrl::fromLocalFile(path));
+    QCoreApplication::removeTranslator(&russian);
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(saved.wait(10'000));
+    ASSERT_TRUE(saved.at(0).at(1).toBool());
+    EXPECT_TRUE(path.endsWith(QStringLiteral(".csv")));
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("Разговоры ")));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto rows = parsedCsv(file.readAll());
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Когда", "Направление", "Собеседник", "Номер", "Учётная запись",
+                                                 "Секунды", "Категория", "Теги", "Тревожные признаки", "Язык",
+                                                 "Сводка"}));
+    EXPECT_EQ(rows[1][1], "входящий");
+    EXPECT_EQ(rows[1][2], "Анна");
+    EXPECT_EQ(rows[2][1], "исходящий");
 }
 
 TEST(RecordingsEnumerations, QmlReadsThemByName) {
