@@ -296,17 +296,49 @@ bool reachesOwnSwitch(const DialAddress& address, const core::AccountConfig& lin
     });
 }
 
-bool reachesOwnSwitch(const struct ::uri& route, const core::AccountConfig& line) {
-    if (namesMaddr(route.params)) {
-        return false;
-    }
+namespace {
+
+// A route the stack decoded, as the parts the judges compare.
+DialAddress routeAddress(const struct ::uri& route) {
     DialAddress address;
     address.scheme = lowered(plText(route.scheme));
     address.host = lowered(plText(route.host));
     address.ipv6 = route.af == AF_INET6;
     address.port = route.port;
     address.transport = lowered(parameter(route.params, "transport").value_or(""));
+    return address;
+}
+
+}  // namespace
+
+bool reachesOwnSwitch(const struct ::uri& route, const core::AccountConfig& line) {
+    if (namesMaddr(route.params)) {
+        return false;
+    }
+    const DialAddress address = routeAddress(route);
     return !address.host.empty() && reachesOwnSwitch(address, line);
+}
+
+bool reachesLineSwitch(const struct ::uri& hop, const core::AccountConfig& line) {
+    if (namesMaddr(hop.params)) {
+        return false;
+    }
+    const std::string proxy = line.effectiveOutboundProxy();
+    const std::string server = proxy.empty() ? "sip:" + line.effectiveRegistrar() : proxy;
+    const DialReading reading = readDialAddress(core::sayingTheTransport(server, line.transport), line);
+    if (!reading.address) {
+        return false;
+    }
+    const DialAddress& named = *reading.address;
+    const std::uint16_t serverPort = named.port != 0 ? named.port : defaultPortOf(named);
+    const DialAddress address = routeAddress(hop);
+    if (address.host.empty() || address.host != named.host) {
+        return false;
+    }
+    if (address.port != 0) {
+        return address.port == serverPort;
+    }
+    return !(address.ipv6 || isAddressLiteral(address.host)) || defaultPortOf(address) == serverPort;
 }
 
 }  // namespace tovalin::sip

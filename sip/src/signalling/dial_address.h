@@ -54,4 +54,11 @@ bool reachesOwnSwitch(const DialAddress& address, const core::AccountConfig& lin
 // The same judgement of a route the stack decoded itself (a dialog's next hop).
 bool reachesOwnSwitch(const struct ::uri& route, const core::AccountConfig& line);
 
+// Whether a request whose next hop the stack decoded as `hop` is sent to the line's switch itself:
+// its outbound proxy when it has one (the proxy it names, or its registrar at a port of its own),
+// else its registrar. A server's port is the one its setting names, else the one the stack takes
+// by default; a hop that names no port matches a host name, which the switch's DNS resolves, and
+// an address literal only at that default port. A maddr on either side matches nothing.
+bool reachesLineSwitch(const struct ::uri& hop, const core::AccountConfig& line);
+
 }  // namespace tovalin::sip

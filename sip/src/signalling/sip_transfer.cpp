@@ -332,7 +332,6 @@ void SipBackend::Impl::onReferReceived(Call& call, const struct sip_msg* message
         return;
     }
     made->transferredFrom = referrer;
-    made->answersChallenges = reachesOwnSwitch(target->address, line.config);
 }
 
 void SipBackend::Impl::tellTransferor(const core::CallProgress& progress) {
