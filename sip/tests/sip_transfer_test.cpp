@@ -801,6 +801,53 @@ TEST_F(TransferTest, NoReferToShapeHandsAHostTheFarEndChoseTheDigest) {
     backend->hangUpCall("c1");
 }
 
+// Refer-To shapes whose quoted name or user part holds another address: what the far end's REFER
+// is stored as (and shown) is the address the new call's INVITE went to.
+TEST_F(TransferTest, AReferIsStoredAsTheAddressItsCallDials) {
+    Sipp far;
+    far.life = 60s;
+    std::string invite;
+    std::string answer;
+    ASSERT_NO_FATAL_FAILURE(holdDialogWith(far, invite, answer));
+    Sipp near;
+    Sipp elsewhere;
+    elsewhere.address = "127.0.0.5";
+    for (Sipp* peer : {&near, &elsewhere}) {
+        peer->life = 30s;
+        peer->extraArguments = {"-m", "3"};
+        ASSERT_TRUE(peer->launch("uas_refuse.xml", {{"CODE", "486"}, {"REASON", "Busy Here"}}, 0));
+    }
+    const std::string a = "sip:bob@127.0.0.1:" + std::to_string(near.port);
+    const std::string b = "sip:evil@127.0.0.5:" + std::to_string(elsewhere.port);
+    const std::string referTos[] = {
+        "\"<" + b + ">\" A<" + a + ">",
+        "\"" + a + "\" <" + b + ">",
+        "<sip:127.0.0.1;x=@127.0.0.5:" + std::to_string(elsewhere.port) + ">",
+    };
+    RawReferrer referrer;
+    int cseq = 1;
+    for (const std::string& referTo : referTos) {
+        SCOPED_TRACE(referTo);
+        const std::size_t invitesBefore = messages(core::SipDirection::out, "INVITE ").size();
+        const std::string made = "xfer-" + std::to_string(cseq);
+        ASSERT_EQ(referrer.refer(invite, answer, cseq++, referTo), "SIP/2.0 202 Accepted");
+        ASSERT_TRUE(testing::runUntil(
+            loop, [&] { return calls.endOf(made).has_value(); }, 8s));
+        const auto sent = trace.messages();
+        std::vector<std::string> dialled;
+        for (const core::SipMessage& message : sent) {
+            if (message.direction == core::SipDirection::out && message.summary.starts_with("INVITE ")) {
+                dialled.push_back(message.summary.substr(7, message.summary.find(' ', 7) - 7));
+            }
+        }
+        ASSERT_GT(dialled.size(), invitesBefore);
+        ASSERT_EQ(calls.requests.size(), static_cast<std::size_t>(cseq - 1));
+        EXPECT_EQ(calls.requests.back().target, dialled[invitesBefore]);
+        EXPECT_TRUE(log->contains(core::LogLevel::info, "the far end is transferring us to " + dialled[invitesBefore]));
+    }
+    backend->hangUpCall("c1");
+}
+
 // A line whose switch is 127.0.0.3, so that the call's own far end (127.0.0.1), the switch and a
 // stranger (127.0.0.2) are told apart by their addresses.
 class ReplacementTest : public PeerTest {
