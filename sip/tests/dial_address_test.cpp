@@ -19,7 +19,10 @@ TEST(DialAddressTest, DialsWhatTheStacksParserReads) {
         std::string transport;
     } cases[] = {
         {"sip:carol@pbx.example", "sip:carol@pbx.example", ""},
-        {"SIPS:Carol@PBX.example:5061;transport=TLS", "sips:Carol@pbx.example:5061;transport=TLS", "tls"},
+        {"sip:Carol@PBX.example:5061;transport=TLS", "sip:Carol@pbx.example:5061;transport=TLS", "tls"},
+        // The stack routes no sips: URI.
+        {"SIPS:Carol@PBX.example:5061;transport=TLS", "", ""},
+        {"sips:carol@pbx.example", "", ""},
         {"sip:*21#@pbx.example", "sip:*21#@pbx.example", ""},
         {"sip:[::1]:5070", "sip:[::1]:5070", ""},
         {"sip:carol@pbx.example?Subject=hi", "sip:carol@pbx.example", ""},

@@ -848,6 +848,38 @@ TEST_F(TransferTest, AReferIsStoredAsTheAddressItsCallDials) {
     backend->hangUpCall("c1");
 }
 
+// The stack routes no sips: URI: one is refused with why wherever it would be dialled (typed, a
+// link or a redial; a far end's REFER; a transfer asked here), and no request is made of it.
+TEST_F(TransferTest, ASipsAddressIsRefusedWhereverItWouldBeDialled) {
+    Sipp far;
+    far.life = 30s;
+    std::string invite;
+    std::string answer;
+    ASSERT_NO_FATAL_FAILURE(holdDialogWith(far, invite, answer));
+    const std::string secure = "sips:bob@127.0.0.1:" + std::to_string(registrar->tlsAddressPort);
+    const std::string why = "the SIP stack places no sips: address (a sip: one with ;transport=tls goes over TLS)";
+
+    backend->placeCall("d1", "a1", secure);
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.endOf("d1").has_value(); }, 5s));
+    EXPECT_EQ(calls.endOf("d1")->reasonText, "not an address this phone can dial");
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "cannot place it: " + secure + ": " + why));
+
+    RawReferrer referrer;
+    EXPECT_EQ(referrer.refer(invite, answer, 1, "<" + secure + ">"), "SIP/2.0 403 Forbidden");
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "refused to be transferred to <" + secure +
+                                                           ">: only plain sip and tel addresses are followed"));
+
+    backend->transferCall("c1", secure);
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.transferOver(); }, 5s));
+    EXPECT_EQ(calls.transfers.back().reasonText, "not an address this phone can dial: " + why);
+    EXPECT_TRUE(messages(core::SipDirection::out, "REFER").empty());
+    EXPECT_TRUE(messages(core::SipDirection::out, "INVITE sips:").empty());
+    EXPECT_TRUE(calls.requests.empty());
+    backend->hangUpCall("c1");
+}
+
 // A line whose switch is 127.0.0.3, so that the call's own far end (127.0.0.1), the switch and a
 // stranger (127.0.0.2) are told apart by their addresses.
 class ReplacementTest : public PeerTest {

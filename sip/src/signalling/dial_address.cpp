@@ -10,6 +10,10 @@ namespace tovalin::sip {
 
 namespace {
 
+// The address a text names, sips: too: readDialAddress without its refusal of sips, for the
+// line's own settings.
+DialReading readAddress(std::string_view text, const core::AccountConfig& line);
+
 std::string plText(const struct pl& text) {
     return text.p != nullptr ? std::string(text.p, text.l) : std::string();
 }
@@ -237,7 +241,7 @@ std::vector<Server> ownServers(const core::AccountConfig& line) {
         const std::string lower = lowered(setting);
         const std::string text =
             lower.starts_with("sip:") || lower.starts_with("sips:") ? setting : "sip:" + setting;
-        const DialReading reading = readDialAddress(text, line);
+        const DialReading reading = readAddress(text, line);
         if (reading.address) {
             servers.push_back(
                 {reading.address->host, reading.address->port != 0 ? reading.address->port : line.port});
@@ -249,6 +253,17 @@ std::vector<Server> ownServers(const core::AccountConfig& line) {
 }  // namespace
 
 DialReading readDialAddress(std::string_view text, const core::AccountConfig& line) {
+    DialReading reading = readAddress(text, line);
+    if (reading.address && reading.address->scheme == "sips") {
+        // libre routes only sip: URIs and fails a sips: one with ENOSYS.
+        return refused("the SIP stack places no sips: address (a sip: one with ;transport=tls goes over TLS)");
+    }
+    return reading;
+}
+
+namespace {
+
+DialReading readAddress(std::string_view text, const core::AccountConfig& line) {
     if (text.empty() || !std::all_of(text.begin(), text.end(), uriCharacter)) {
         return refused("it holds a character no address may");
     }
@@ -268,6 +283,8 @@ DialReading readDialAddress(std::string_view text, const core::AccountConfig& li
     }
     return readSipAddress(text, decoded, scheme);
 }
+
+}  // namespace
 
 std::string hostPortOf(const DialAddress& address) {
     std::string text = address.ipv6 ? "[" + address.host + "]" : address.host;
@@ -325,7 +342,7 @@ bool reachesLineSwitch(const struct ::uri& hop, const core::AccountConfig& line)
     }
     const std::string proxy = line.effectiveOutboundProxy();
     const std::string server = proxy.empty() ? "sip:" + line.effectiveRegistrar() : proxy;
-    const DialReading reading = readDialAddress(core::sayingTheTransport(server, line.transport), line);
+    const DialReading reading = readAddress(core::sayingTheTransport(server, line.transport), line);
     if (!reading.address) {
         return false;
     }

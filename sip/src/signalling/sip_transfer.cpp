@@ -292,7 +292,7 @@ void SipBackend::Impl::onReferReceived(Call& call, const struct sip_msg* message
         // address the stack would read otherwise than this side judged it may lead anywhere.
         noteCall(core::LogLevel::warning, call.callId, call.accountId,
                  "refused to be transferred to " + shownTarget +
-                     ": only plain sip, sips and tel addresses are followed");
+                     ": only plain sip and tel addresses are followed");
         sip_treply(nullptr, sipFor(message), message, 403, "Forbidden");
         return;
     }
