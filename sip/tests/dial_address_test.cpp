@@ -120,6 +120,10 @@ TEST(DialAddressTest, OnlyTheSwitchsRealmAtTheSwitchItselfIsAnswered) {
     core::AccountConfig madeUp;  // the registrar's own port makes it the proxy
     madeUp.domain = "10.0.0.1";
     madeUp.port = 5070;
+    core::AccountConfig named = madeUp;  // a registrar named "sip", a proxy whose scheme is upper case
+    named.registrar = "sip:5070";
+    core::AccountConfig shouted = proxied;
+    shouted.outboundProxy = "SIP:10.0.0.9:5090";
     const std::vector<std::string> realms{"pbx.example"};
     const struct {
         const core::AccountConfig* line;
@@ -146,6 +150,10 @@ TEST(DialAddressTest, OnlyTheSwitchsRealmAtTheSwitchItselfIsAnswered) {
         {&madeUp, "sip:10.0.0.1:5070", "pbx.example", true},
         {&madeUp, "sip:10.0.0.1", "pbx.example", false},
         {&madeUp, "sip:evil@10.0.0.2:5070", "pbx.example", false},
+        {&named, "sip:sip:5070", "pbx.example", true},
+        {&named, "sip:5070", "pbx.example", false},
+        {&shouted, "sip:10.0.0.9:5090", "pbx.example", true},
+        {&shouted, "sip:10.0.0.9", "pbx.example", false},
     };
     for (const auto& row : cases) {
         struct pl text {};

@@ -163,9 +163,12 @@ bool isProxyAddress(std::string_view text) {
     if (!isSipHostPort(parts.front())) {
         return false;
     }
+    // A maddr would have the stack send to another host than the one named, which the line's
+    // digest is not given.
     return std::all_of(parts.begin() + 1, parts.end(), [](std::string_view parameter) {
         const std::size_t equals = parameter.find('=');
         return isParameterText(parameter.substr(0, equals)) &&
+               !ascii::equalIgnoringCase(parameter.substr(0, equals), "maddr") &&
                (equals == std::string_view::npos || isParameterText(parameter.substr(equals + 1)));
     });
 }

@@ -230,6 +230,13 @@ TEST(AccountFaults, NameTheFieldThatNoHeaderMayCarryAndSaySoInASentence) {
          {},
          ""},
         {"a secure proxy literal", &AccountConfig::outboundProxy, "sips:[::1]:5061", {}, ""},
+        // The stack would send to the maddr's host, which is not the proxy named.
+        {"a proxy with a maddr",
+         &AccountConfig::outboundProxy,
+         "sip:proxy.example.org;MADDR=10.6.6.6;lr",
+         {ConfigProblem::invalidHost, AccountField::outboundProxy},
+         "the outbound proxy is not a host name or an address with an optional port, nor a sip or sips "
+         "address of one"},
         {"a proxy that closes its URI",
          &AccountConfig::outboundProxy,
          "sip:127.0.0.1:5070>;x=y",
@@ -391,7 +398,9 @@ TEST(EffectiveOutboundProxy, IsMadeUpOnlyToCarryAPortAndSaysTheTransport) {
          "sip:proxy.example.org;transport=udp"},
         {"proxy.example.org?X-Tag=1", "", 5061, SipTransport::tls,
          "sip:proxy.example.org;transport=tls?X-Tag=1"},
-        {"SIP:proxy.example.org", "", 5060, SipTransport::udp, "sip:SIP:proxy.example.org"},
+        {"SIP:proxy.example.org", "", 5060, SipTransport::udp, "sip:proxy.example.org"},
+        {"SIPS:proxy.example.org:5061", "", 5061, SipTransport::tls, "sips:proxy.example.org:5061"},
+        {"Sip:proxy.example.org", "", 5060, SipTransport::tcp, "sip:proxy.example.org;transport=tcp"},
     };
     for (const auto& row : rows) {
         AccountConfig account = validAccount();
@@ -461,6 +470,10 @@ TEST(SwitchHost, GivesTheBareHostTheSwitchSpeaksFrom) {
         {"sips:", "", 5060, ""},
         {"sip:;?@", "", 5060, ""},
         {"::::", "", 5060, ":::"},
+        // A registrar named "sip" is a host, not a scheme; a proxy's scheme is one in any case.
+        {"", "sip:5080", 5060, "sip"},
+        {"", "sip", 5070, "sip"},
+        {"SIP:proxy.example.org", "", 5060, "proxy.example.org"},
     };
     for (const auto& row : rows) {
         AccountConfig account = validAccount();

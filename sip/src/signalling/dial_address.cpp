@@ -234,13 +234,13 @@ struct Server {
 // The servers the line names, each at the port its setting names or else the line's port.
 std::vector<Server> ownServers(const core::AccountConfig& line) {
     std::vector<Server> servers;
-    for (const std::string& setting : {line.domain, line.effectiveRegistrar(), line.outboundProxy}) {
-        if (setting.empty()) {
+    // The domain and the registrar are hosts with an optional port (one may be named "sip"); the
+    // proxy is read as the stack is given it.
+    const std::string proxy = line.outboundProxy.empty() ? std::string() : line.effectiveOutboundProxy();
+    for (const std::string& text : {"sip:" + line.domain, "sip:" + line.effectiveRegistrar(), proxy}) {
+        if (text.empty() || text == "sip:") {
             continue;
         }
-        const std::string lower = lowered(setting);
-        const std::string text =
-            lower.starts_with("sip:") || lower.starts_with("sips:") ? setting : "sip:" + setting;
         const DialReading reading = readAddress(text, line);
         if (reading.address) {
             servers.push_back(
