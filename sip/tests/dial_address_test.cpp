@@ -161,7 +161,8 @@ TEST(DialAddressTest, OnlyTheSwitchsRealmAtTheSwitchItselfIsAnswered) {
         struct uri hop {};
         ASSERT_EQ(uri_decode(&hop, &text), 0) << row.hop;
         const std::string refusal = credentialRefusal(row.realm, &hop, *row.line, realms);
-        EXPECT_EQ(refusal.empty(), row.answered) << row.hop << " " << (row.realm ? row.realm : "") << ": " << refusal;
+        EXPECT_EQ(refusal.empty(), row.answered)
+            << row.hop << " " << (row.realm ? row.realm : "") << ": " << refusal;
     }
     EXPECT_FALSE(credentialRefusal("pbx.example", nullptr, direct, realms).empty());
 }

@@ -628,7 +628,8 @@ TEST_F(TransferTest, ACalleeBehindTheSwitchGetsNoDigestInARealmOfItsOwn) {
         loop, [&] { return calls.endOf("d1").has_value(); }, 8s))
         << mallory.output();
     EXPECT_EQ(calls.endOf("d1")->sipCode, 401);
-    EXPECT_EQ(calls.endOf("d1")->reasonText, own + " asked for the password, which only the line's own switch is given");
+    EXPECT_EQ(calls.endOf("d1")->reasonText,
+              own + " asked for the password, which only the line's own switch is given");
 
     Sipp transferor;
     transferor.life = 30s;
@@ -641,17 +642,17 @@ TEST_F(TransferTest, ACalleeBehindTheSwitchGetsNoDigestInARealmOfItsOwn) {
     EXPECT_EQ(mallory.wait(10s), 0) << mallory.output();
     EXPECT_EQ(transferor.wait(10s), 0) << transferor.output();
     EXPECT_EQ(invitesWithCredentials(), 0U);
-    EXPECT_TRUE(log->contains(core::LogLevel::warning,
-                              "a challenge from the realm chosen.example was not answered: the realm is not one "
-                              "the line's registrar challenged it with"));
+    EXPECT_TRUE(
+        log->contains(core::LogLevel::warning,
+                      "a challenge from the realm chosen.example was not answered: the realm is not one "
+                      "the line's registrar challenged it with"));
     // Gone from the switch, so that no later call to bob rings mallory.
     Sipp unbind;
     unbind.extraArguments = bind.extraArguments;
-    ASSERT_TRUE(unbind.launch("register_contact.xml",
-                              {{"USER", "bob"},
-                               {"CONTACT", "sip:bob@127.0.0.5:" + std::to_string(mallory.port)},
-                               {"EXPIRES", "0"}},
-                              registrar->port));
+    ASSERT_TRUE(unbind.launch(
+        "register_contact.xml",
+        {{"USER", "bob"}, {"CONTACT", "sip:bob@127.0.0.5:" + std::to_string(mallory.port)}, {"EXPIRES", "0"}},
+        registrar->port));
     EXPECT_EQ(unbind.wait(10s), 0) << unbind.output();
 }
 
@@ -721,8 +722,9 @@ TEST_F(StrangerTest, AStrangerAskingInTheSwitchsRealmGetsNoDigest) {
         EXPECT_EQ(calls.endOf(callId)->reasonText,
                   where + " asked for the password, which only the line's own switch is given");
         EXPECT_EQ(stranger.wait(10s), 0) << stranger.output();
-        EXPECT_TRUE(log->contains(core::LogLevel::warning, "a challenge from the realm switch.example was not "
-                                                           "answered: " + where + " is not this line's switch"));
+        EXPECT_TRUE(log->contains(core::LogLevel::warning,
+                                  "a challenge from the realm switch.example was not answered: " + where +
+                                      " is not this line's switch"));
     }
     EXPECT_EQ(invitesWithCredentials(), 0U);
     backend.reset();
@@ -843,7 +845,8 @@ TEST_F(TransferTest, AReferIsStoredAsTheAddressItsCallDials) {
         ASSERT_GT(dialled.size(), invitesBefore);
         ASSERT_EQ(calls.requests.size(), static_cast<std::size_t>(cseq - 1));
         EXPECT_EQ(calls.requests.back().target, dialled[invitesBefore]);
-        EXPECT_TRUE(log->contains(core::LogLevel::info, "the far end is transferring us to " + dialled[invitesBefore]));
+        EXPECT_TRUE(log->contains(core::LogLevel::info,
+                                  "the far end is transferring us to " + dialled[invitesBefore]));
     }
     backend->hangUpCall("c1");
 }
@@ -857,7 +860,8 @@ TEST_F(TransferTest, ASipsAddressIsRefusedWhereverItWouldBeDialled) {
     std::string answer;
     ASSERT_NO_FATAL_FAILURE(holdDialogWith(far, invite, answer));
     const std::string secure = "sips:bob@127.0.0.1:" + std::to_string(registrar->tlsAddressPort);
-    const std::string why = "the SIP stack places no sips: address (a sip: one with ;transport=tls goes over TLS)";
+    const std::string why =
+        "the SIP stack places no sips: address (a sip: one with ;transport=tls goes over TLS)";
 
     backend->placeCall("d1", "a1", secure);
     ASSERT_TRUE(testing::runUntil(
@@ -867,8 +871,9 @@ TEST_F(TransferTest, ASipsAddressIsRefusedWhereverItWouldBeDialled) {
 
     RawReferrer referrer;
     EXPECT_EQ(referrer.refer(invite, answer, 1, "<" + secure + ">"), "SIP/2.0 403 Forbidden");
-    EXPECT_TRUE(log->contains(core::LogLevel::warning, "refused to be transferred to <" + secure +
-                                                           ">: only plain sip and tel addresses are followed"));
+    EXPECT_TRUE(log->contains(
+        core::LogLevel::warning,
+        "refused to be transferred to <" + secure + ">: only plain sip and tel addresses are followed"));
 
     backend->transferCall("c1", secure);
     ASSERT_TRUE(testing::runUntil(

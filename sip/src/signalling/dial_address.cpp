@@ -256,7 +256,8 @@ DialReading readDialAddress(std::string_view text, const core::AccountConfig& li
     DialReading reading = readAddress(text, line);
     if (reading.address && reading.address->scheme == "sips") {
         // libre routes only sip: URIs and fails a sips: one with ENOSYS.
-        return refused("the SIP stack places no sips: address (a sip: one with ;transport=tls goes over TLS)");
+        return refused(
+            "the SIP stack places no sips: address (a sip: one with ;transport=tls goes over TLS)");
     }
     return reading;
 }

@@ -32,8 +32,8 @@ struct DialReading {
 };
 
 // The address a text names. A tel: number becomes the line's sip: URI with ";user=phone". Refused:
-// anything but a sip or tel URI (the stack places no sips: one); a byte that is no URI character; a text the stack's parser
-// reads only part of (a second address, a port above 65535 or followed by more); a password; a
+// anything but a sip or tel URI (the stack places no sips: one); a byte that is no URI character; a text the
+// stack's parser reads only part of (a second address, a port above 65535 or followed by more); a password; a
 // user part or host that is not one; a maddr, which sends the request to another host than the
 // one named; a transport the phone does not speak.
 DialReading readDialAddress(std::string_view text, const core::AccountConfig& line);

@@ -50,8 +50,8 @@ int onWatchChallenged(char** user, char** password, const char* realm, void* arg
     pl_set_str(&hopText, credentials->hop != nullptr ? credentials->hop : "");
     struct uri hop {};
     const bool decoded = uri_decode(&hop, &hopText) == 0;
-    if (const std::string refusal =
-            credentialRefusal(realm, decoded ? &hop : nullptr, found->second->config, found->second->switchRealms);
+    if (const std::string refusal = credentialRefusal(realm, decoded ? &hop : nullptr, found->second->config,
+                                                      found->second->switchRealms);
         !refusal.empty()) {
         log(core::LogLevel::warning, "a challenge from the realm " +
                                          core::loggableComplaint(realm != nullptr ? realm : "") +
