@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dial_property.h"
+#include "signalling/credential_rule.h"
 
 namespace tovalin::sip {
 namespace {
@@ -18,7 +19,10 @@ TEST(DialAddressTest, DialsWhatTheStacksParserReads) {
         std::string transport;
     } cases[] = {
         {"sip:carol@pbx.example", "sip:carol@pbx.example", ""},
-        {"SIPS:Carol@PBX.example:5061;transport=TLS", "sips:Carol@pbx.example:5061;transport=TLS", "tls"},
+        {"sip:Carol@PBX.example:5061;transport=TLS", "sip:Carol@pbx.example:5061;transport=TLS", "tls"},
+        // The stack routes no sips: URI.
+        {"SIPS:Carol@PBX.example:5061;transport=TLS", "", ""},
+        {"sips:carol@pbx.example", "", ""},
         {"sip:*21#@pbx.example", "sip:*21#@pbx.example", ""},
         {"sip:[::1]:5070", "sip:[::1]:5070", ""},
         {"sip:carol@pbx.example?Subject=hi", "sip:carol@pbx.example", ""},
@@ -100,6 +104,67 @@ TEST(DialAddressTest, OnlyTheLinesOwnServersAtTheirPortsAreItsSwitch) {
         ASSERT_TRUE(reading.address) << row.uri << ": " << reading.refusal;
         EXPECT_EQ(reachesOwnSwitch(*reading.address, line), row.own) << row.uri;
     }
+}
+
+// One rule for every request but the REGISTER: the realm the registrar challenged the line with, on
+// a request whose next hop is the proxy when the line has one, else the registrar.
+TEST(DialAddressTest, OnlyTheSwitchsRealmAtTheSwitchItselfIsAnswered) {
+    core::AccountConfig proxied;
+    proxied.domain = "pbx.example";
+    proxied.registrar = "reg.example";
+    proxied.outboundProxy = "sip:10.0.0.9;lr";
+    proxied.port = 5080;
+    core::AccountConfig direct;
+    direct.domain = "pbx.example";
+    direct.registrar = "10.0.0.1";
+    core::AccountConfig madeUp;  // the registrar's own port makes it the proxy
+    madeUp.domain = "10.0.0.1";
+    madeUp.port = 5070;
+    core::AccountConfig named = madeUp;  // a registrar named "sip", a proxy whose scheme is upper case
+    named.registrar = "sip:5070";
+    core::AccountConfig shouted = proxied;
+    shouted.outboundProxy = "SIP:10.0.0.9:5090";
+    const std::vector<std::string> realms{"pbx.example"};
+    const struct {
+        const core::AccountConfig* line;
+        std::string hop;
+        const char* realm;
+        bool answered;
+    } cases[] = {
+        // A proxy named without a port is reached at the stack's default one, whatever the line's.
+        {&proxied, "sip:10.0.0.9", "pbx.example", true},
+        {&proxied, "sip:10.0.0.9:5060", "pbx.example", true},
+        {&proxied, "sip:10.0.0.9:5080", "pbx.example", false},
+        {&proxied, "sip:10.0.0.9", "chosen.example", false},
+        {&proxied, "sip:10.0.0.9", nullptr, false},
+        {&proxied, "sip:10.0.0.9;maddr=10.6.6.6", "pbx.example", false},
+        // The registrar and the domain are not the next hop while a proxy is.
+        {&proxied, "sip:reg.example", "pbx.example", false},
+        {&proxied, "sip:bob@pbx.example", "pbx.example", false},
+        {&direct, "sip:bob@10.0.0.1", "pbx.example", true},
+        {&direct, "sip:bob@10.0.0.1;transport=tcp", "pbx.example", true},
+        {&direct, "sip:bob@10.0.0.1:5062", "pbx.example", false},
+        {&direct, "sip:bob@10.0.0.1", "PBX.example", false},
+        {&direct, "sip:evil@10.0.0.2", "pbx.example", false},
+        {&direct, "sip:bob@pbx.example", "pbx.example", false},
+        {&madeUp, "sip:10.0.0.1:5070", "pbx.example", true},
+        {&madeUp, "sip:10.0.0.1", "pbx.example", false},
+        {&madeUp, "sip:evil@10.0.0.2:5070", "pbx.example", false},
+        {&named, "sip:sip:5070", "pbx.example", true},
+        {&named, "sip:5070", "pbx.example", false},
+        {&shouted, "sip:10.0.0.9:5090", "pbx.example", true},
+        {&shouted, "sip:10.0.0.9", "pbx.example", false},
+    };
+    for (const auto& row : cases) {
+        struct pl text {};
+        pl_set_str(&text, row.hop.c_str());
+        struct uri hop {};
+        ASSERT_EQ(uri_decode(&hop, &text), 0) << row.hop;
+        const std::string refusal = credentialRefusal(row.realm, &hop, *row.line, realms);
+        EXPECT_EQ(refusal.empty(), row.answered)
+            << row.hop << " " << (row.realm ? row.realm : "") << ": " << refusal;
+    }
+    EXPECT_FALSE(credentialRefusal("pbx.example", nullptr, direct, realms).empty());
 }
 
 // The property the fuzz harness asks, over the shapes that once set the judge and the stack apart.

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <regex>
 
+#include "network_rooms.h"
 #include "sip_peers.h"
 #include "tovalin/core/telephony/call_info.h"
 #include "tovalin/sip/sip_backend.h"
@@ -184,6 +185,22 @@ protected:
                    (message.peer == where || message.summary.find(where) != std::string::npos) &&
                    message.text.find("Authorization") != std::string::npos;
         });
+    }
+
+    // The fill of uas_challenge_realm.xml: a 401 or a 407 in the realm.
+    static std::map<std::string, std::string> challengeIn(const std::string& realm, int code) {
+        return {{"REALM", realm},
+                {"CODE", std::to_string(code)},
+                {"REASON", code == 407 ? "Proxy Authentication Required" : "Unauthorized"},
+                {"HEADER", code == 407 ? "Proxy-Authenticate" : "WWW-Authenticate"}};
+    }
+
+    // How many of the INVITEs sent carried credentials of either kind.
+    std::size_t invitesWithCredentials() const {
+        const auto sent = messages(core::SipDirection::out, "INVITE ");
+        return static_cast<std::size_t>(std::count_if(sent.begin(), sent.end(), [](const std::string& text) {
+            return text.find("Authorization") != std::string::npos;
+        }));
     }
 
     core::EventLoop loop;
@@ -560,8 +577,8 @@ TEST_F(TransferTest, ACallPlacedHereAnswersNoChallengeButTheSwitchs) {
     EXPECT_EQ(chosen.wait(10s), 0) << chosen.output();
     EXPECT_FALSE(credentialsSentTo(where));
     EXPECT_TRUE(log->contains(core::LogLevel::warning,
-                              "a challenge from the realm harvest.invalid was not answered: " + where +
-                                  " is not this line's switch"));
+                              "a challenge from the realm harvest.invalid was not answered: the realm is not "
+                              "one the line's registrar challenged it with"));
 
     backend->placeCall("d2", "a1",
                        "sip:bob@127.0.0.1:" + std::to_string(registrar->port) + ";maddr=127.0.0.5");
@@ -584,6 +601,133 @@ TEST_F(TransferTest, ACallPlacedHereAnswersTheSwitchsOwnRealm) {
         << beyond.output();
     EXPECT_EQ(calls.endOf("d1")->sipCode, 486);
     EXPECT_EQ(beyond.wait(10s), 0) << beyond.output();
+}
+
+// A callee registered at the switch (bob, bound to mallory's address) whose challenges the switch
+// passes on, in a realm of mallory's choosing: neither a call typed to the switch's own user nor
+// one a far end's REFER asks for hands mallory the digest.
+TEST_F(TransferTest, ACalleeBehindTheSwitchGetsNoDigestInARealmOfItsOwn) {
+    Sipp mallory;
+    mallory.address = "127.0.0.5";
+    mallory.life = 40s;
+    mallory.extraArguments = {"-m", "2"};  // the typed call and the transfer's
+    ASSERT_TRUE(mallory.launch("uas_challenge_realm.xml", challengeIn("chosen.example", 401), 0));
+    Sipp bind;
+    bind.extraArguments = {"-au", "bob", "-ap", "bob-secret"};
+    ASSERT_TRUE(bind.launch("register_contact.xml",
+                            {{"USER", "bob"},
+                             {"CONTACT", "sip:bob@127.0.0.5:" + std::to_string(mallory.port)},
+                             {"EXPIRES", "60"}},
+                            registrar->port));
+    ASSERT_EQ(bind.wait(10s), 0) << bind.output();
+    const std::string own = "127.0.0.1:" + std::to_string(registrar->port);
+    const std::string bob = "sip:bob@" + own;
+
+    backend->placeCall("d1", "a1", bob);
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.endOf("d1").has_value(); }, 8s))
+        << mallory.output();
+    EXPECT_EQ(calls.endOf("d1")->sipCode, 401);
+    EXPECT_EQ(calls.endOf("d1")->reasonText,
+              own + " asked for the password, which only the line's own switch is given");
+
+    Sipp transferor;
+    transferor.life = 30s;
+    ASSERT_TRUE(launchTransferor(transferor, "<" + bob + ">"));
+    placeAnswered("c1", transferor);
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.endOf("xfer-1").has_value(); }, 8s))
+        << transferor.output() << mallory.output();
+    EXPECT_EQ(calls.endOf("xfer-1")->sipCode, 401);
+    EXPECT_EQ(mallory.wait(10s), 0) << mallory.output();
+    EXPECT_EQ(transferor.wait(10s), 0) << transferor.output();
+    EXPECT_EQ(invitesWithCredentials(), 0U);
+    EXPECT_TRUE(
+        log->contains(core::LogLevel::warning,
+                      "a challenge from the realm chosen.example was not answered: the realm is not one "
+                      "the line's registrar challenged it with"));
+    // Gone from the switch, so that no later call to bob rings mallory.
+    Sipp unbind;
+    unbind.extraArguments = bind.extraArguments;
+    ASSERT_TRUE(unbind.launch(
+        "register_contact.xml",
+        {{"USER", "bob"}, {"CONTACT", "sip:bob@127.0.0.5:" + std::to_string(mallory.port)}, {"EXPIRES", "0"}},
+        registrar->port));
+    EXPECT_EQ(unbind.wait(10s), 0) << unbind.output();
+}
+
+// The line's own switch is still given the digest: for its registration, and for a call it
+// authenticates itself in the realm it registered the line in.
+TEST_F(TransferTest, TheSwitchItselfIsAnsweredForACallItAuthenticates) {
+    Sipp busy;
+    ASSERT_TRUE(busy.launch("uas_refuse.xml", {{"CODE", "486"}, {"REASON", "Busy Here"}}, 0));
+    backend->placeCall("d1", "a1", "sip:paid@127.0.0.1:" + std::to_string(busy.port));
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.endOf("d1").has_value(); }, 8s))
+        << busy.output();
+    EXPECT_EQ(calls.endOf("d1")->sipCode, 486);
+    EXPECT_EQ(busy.wait(10s), 0) << busy.output();
+    // The switch took the INVITE sent again with the digest (the trace shows it redacted), and
+    // passed it on to be refused.
+    EXPECT_FALSE(messages(core::SipDirection::in, "407 ").empty());
+    EXPECT_EQ(invitesWithCredentials(), 1U);
+    const auto registrations = messages(core::SipDirection::out, "REGISTER ");
+    EXPECT_TRUE(std::any_of(registrations.begin(), registrations.end(), [](const std::string& text) {
+        return text.find("Authorization") != std::string::npos;
+    }));
+}
+
+// A switch that challenges registrations only, on the ports the stack takes by default, in a
+// network room of the test's own: a call goes straight to the host it names, and a stranger there
+// asking in the switch's realm (public: every registration's challenge says it) is not its switch.
+class StrangerTest : public PeerTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(StrangerTest, AStrangerAskingInTheSwitchsRealmGetsNoDigest) {
+    if (const std::string why = testing::NetworkRoom::whyNot(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const testing::NetworkRoom room("stranger");
+    ASSERT_TRUE(room.made());
+    const testing::NetworkRoom::Inside inside(room);
+    ASSERT_TRUE(inside.entered());
+    Sipp switchPeer;
+    switchPeer.port = 5060;
+    switchPeer.life = 40s;
+    ASSERT_TRUE(switchPeer.launch("uas_register_challenged.xml", {{"REALM", "switch.example"}}, 0));
+    ASSERT_EQ(switchPeer.port, 5060);
+    core::AccountConfig config;
+    config.id = "a1";
+    config.username = "alice";
+    config.domain = "127.0.0.1";
+    config.port = 5060;
+    config.expirySeconds = 120;
+    ASSERT_NO_FATAL_FAILURE(start(config));
+    ASSERT_EQ(switchPeer.wait(10s), 0) << switchPeer.output();
+
+    for (const int code : {401, 407}) {
+        SCOPED_TRACE(code);
+        Sipp stranger;
+        stranger.address = "127.0.0.5";
+        ASSERT_TRUE(stranger.launch("uas_challenge_realm.xml", challengeIn("switch.example", code), 0));
+        const std::string where = "127.0.0.5:" + std::to_string(stranger.port);
+        const std::string callId = "d" + std::to_string(code);
+        backend->placeCall(callId, "a1", "sip:evil@" + where);
+        ASSERT_TRUE(testing::runUntil(
+            loop, [&] { return calls.endOf(callId).has_value(); }, 8s))
+            << stranger.output();
+        EXPECT_EQ(calls.endOf(callId)->sipCode, code);
+        EXPECT_EQ(calls.endOf(callId)->reasonText,
+                  where + " asked for the password, which only the line's own switch is given");
+        EXPECT_EQ(stranger.wait(10s), 0) << stranger.output();
+        EXPECT_TRUE(log->contains(core::LogLevel::warning,
+                                  "a challenge from the realm switch.example was not answered: " + where +
+                                      " is not this line's switch"));
+    }
+    EXPECT_EQ(invitesWithCredentials(), 0U);
+    backend.reset();
 }
 
 // The transfer's target is read as every dialled address is: one whose maddr would have the far end
@@ -656,6 +800,88 @@ TEST_F(TransferTest, NoReferToShapeHandsAHostTheFarEndChoseTheDigest) {
     }
     // The line's own switch is still answered: its registration carried them.
     EXPECT_TRUE(credentialsSentTo(own));
+    backend->hangUpCall("c1");
+}
+
+// Refer-To shapes whose quoted name or user part holds another address: what the far end's REFER
+// is stored as (and shown) is the address the new call's INVITE went to.
+TEST_F(TransferTest, AReferIsStoredAsTheAddressItsCallDials) {
+    Sipp far;
+    far.life = 60s;
+    std::string invite;
+    std::string answer;
+    ASSERT_NO_FATAL_FAILURE(holdDialogWith(far, invite, answer));
+    Sipp near;
+    Sipp elsewhere;
+    elsewhere.address = "127.0.0.5";
+    for (Sipp* peer : {&near, &elsewhere}) {
+        peer->life = 30s;
+        peer->extraArguments = {"-m", "3"};
+        ASSERT_TRUE(peer->launch("uas_refuse.xml", {{"CODE", "486"}, {"REASON", "Busy Here"}}, 0));
+    }
+    const std::string a = "sip:bob@127.0.0.1:" + std::to_string(near.port);
+    const std::string b = "sip:evil@127.0.0.5:" + std::to_string(elsewhere.port);
+    const std::string referTos[] = {
+        "\"<" + b + ">\" A<" + a + ">",
+        "\"" + a + "\" <" + b + ">",
+        "<sip:127.0.0.1;x=@127.0.0.5:" + std::to_string(elsewhere.port) + ">",
+    };
+    RawReferrer referrer;
+    int cseq = 1;
+    for (const std::string& referTo : referTos) {
+        SCOPED_TRACE(referTo);
+        const std::size_t invitesBefore = messages(core::SipDirection::out, "INVITE ").size();
+        const std::string made = "xfer-" + std::to_string(cseq);
+        ASSERT_EQ(referrer.refer(invite, answer, cseq++, referTo), "SIP/2.0 202 Accepted");
+        ASSERT_TRUE(testing::runUntil(
+            loop, [&] { return calls.endOf(made).has_value(); }, 8s));
+        const auto sent = trace.messages();
+        std::vector<std::string> dialled;
+        for (const core::SipMessage& message : sent) {
+            if (message.direction == core::SipDirection::out && message.summary.starts_with("INVITE ")) {
+                dialled.push_back(message.summary.substr(7, message.summary.find(' ', 7) - 7));
+            }
+        }
+        ASSERT_GT(dialled.size(), invitesBefore);
+        ASSERT_EQ(calls.requests.size(), static_cast<std::size_t>(cseq - 1));
+        EXPECT_EQ(calls.requests.back().target, dialled[invitesBefore]);
+        EXPECT_TRUE(log->contains(core::LogLevel::info,
+                                  "the far end is transferring us to " + dialled[invitesBefore]));
+    }
+    backend->hangUpCall("c1");
+}
+
+// The stack routes no sips: URI: one is refused with why wherever it would be dialled (typed, a
+// link or a redial; a far end's REFER; a transfer asked here), and no request is made of it.
+TEST_F(TransferTest, ASipsAddressIsRefusedWhereverItWouldBeDialled) {
+    Sipp far;
+    far.life = 30s;
+    std::string invite;
+    std::string answer;
+    ASSERT_NO_FATAL_FAILURE(holdDialogWith(far, invite, answer));
+    const std::string secure = "sips:bob@127.0.0.1:" + std::to_string(registrar->tlsAddressPort);
+    const std::string why =
+        "the SIP stack places no sips: address (a sip: one with ;transport=tls goes over TLS)";
+
+    backend->placeCall("d1", "a1", secure);
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.endOf("d1").has_value(); }, 5s));
+    EXPECT_EQ(calls.endOf("d1")->reasonText, "not an address this phone can dial");
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "cannot place it: " + secure + ": " + why));
+
+    RawReferrer referrer;
+    EXPECT_EQ(referrer.refer(invite, answer, 1, "<" + secure + ">"), "SIP/2.0 403 Forbidden");
+    EXPECT_TRUE(log->contains(
+        core::LogLevel::warning,
+        "refused to be transferred to <" + secure + ">: only plain sip and tel addresses are followed"));
+
+    backend->transferCall("c1", secure);
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.transferOver(); }, 5s));
+    EXPECT_EQ(calls.transfers.back().reasonText, "not an address this phone can dial: " + why);
+    EXPECT_TRUE(messages(core::SipDirection::out, "REFER").empty());
+    EXPECT_TRUE(messages(core::SipDirection::out, "INVITE sips:").empty());
+    EXPECT_TRUE(calls.requests.empty());
     backend->hangUpCall("c1");
 }
 

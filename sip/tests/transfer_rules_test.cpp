@@ -41,8 +41,10 @@ TEST(TransferRulesTest, FollowsOnlySipAndTelephoneTargets) {
         std::string seance;
     } cases[] = {
         {"<sip:carol@pbx.example>", true, "sip:carol@pbx.example", "", ""},
-        {"\"Carol\" <sips:carol@pbx.example;transport=tls>;x=1", true, "sips:carol@pbx.example;transport=tls",
+        {"\"Carol\" <sip:carol@pbx.example;transport=tls>;x=1", true, "sip:carol@pbx.example;transport=tls",
          "", ""},
+        // The stack routes no sips: URI.
+        {"\"Carol\" <sips:carol@pbx.example;transport=tls>;x=1", false, "", "", ""},
         {"sip:carol@10.1.2.3:5070", true, "sip:carol@10.1.2.3:5070", "", ""},
         {"<tel:+15551234;phone-context=x>", true, "sip:+15551234@pbx.example;user=phone", "", ""},
         {"<sip:carol@pbx.example?Replaces=abc%40h%3Bto-tag%3D1%3Bfrom-tag%3D2&Require=replaces&X-Seance-Id="
@@ -104,7 +106,8 @@ TEST(TransferRulesTest, OwnSwitchIsTheLinesDomainRegistrarOrProxy) {
         {"sip:201@reg.example:5080", true},
         {"sip:201@reg.example:5060", false},
         {"sip:201@proxy.example", true},
-        {"sips:201@proxy.example:5060;transport=tls", true},
+        {"sip:201@proxy.example:5060;transport=tls", true},
+        {"sips:201@proxy.example:5060;transport=tls", false},  // never dialled
         {"sip:201@harvest.example", false},
         {"sip:pbx.example@harvest.example", false},
         {"sip:evil@10.9.9.9:5070\0@pbx.example"s, false},

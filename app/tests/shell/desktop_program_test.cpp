@@ -1275,8 +1275,8 @@ TEST(DesktopProgramWindow, ALinkHandedOverToAChosenHostIsCalledWithoutTheLinesDi
     xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
     xdotool("key Return");
     EXPECT_TRUE(desktop.logShows("call: ended: not-allowed (401)", 30s)) << chosen.output() << desktop.log();
-    EXPECT_TRUE(desktop.logShows("sip: a challenge from the realm chosen.example was not answered: " + where +
-                                 " is not this line's switch"))
+    EXPECT_TRUE(desktop.logShows("sip: a challenge from the realm chosen.example was not answered: the realm is "
+                                 "not one the line's registrar challenged it with"))
         << desktop.log();
     // Its messages are all written once it has waited for a second INVITE.
     chosen.wait(10s);

@@ -463,6 +463,20 @@ TEST(PhoneCall, ACallThatNeverTalksEndsWithTheCodeOfWhatTheFarEndSaid) {
     }
 }
 
+// A user part holding ";" before its "@": the call is shown, as it is dialled, at the host after it.
+TEST(PhoneCall, ACallIsShownAtTheHostItIsDialledTo) {
+    Profile profile;
+    sip::testing::Sipp far;
+    far.address = "127.0.0.5";
+    ASSERT_TRUE(far.launch("uas_refuse.xml", {{"CODE", "486"}, {"REASON", "Busy Here"}}, 0));
+    const std::string target = "sip:127.0.0.1;x=@127.0.0.5:" + std::to_string(far.port);
+    const Outcome ended = profile.run(asAlice({"--call", target}), kAlicePassword);
+    EXPECT_EQ(ended.code, 20) << ended;
+    EXPECT_NE(ended.out.find("[call-1] dialing outgoing 127.0.0.1@127.0.0.5\n"), std::string::npos) << ended;
+    EXPECT_NE(ended.out.find("[call-1] ended outgoing 127.0.0.1@127.0.0.5 (busy"), std::string::npos) << ended;
+    EXPECT_EQ(far.wait(10s), 0) << far.output();
+}
+
 // The variables that point a program at the tests' sound server.
 std::map<std::string, std::string> withTheSoundServer(std::map<std::string, std::string> environment = {}) {
     for (const char* name : {"XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER"}) {

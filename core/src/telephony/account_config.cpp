@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "foundation/ascii_text.h"
 #include "tovalin/core/telephony/sip_header_values.h"
 
 namespace tovalin::core {
@@ -184,12 +185,18 @@ std::string AccountConfig::effectiveOutboundProxy() const {
     if (const std::uint16_t switchPort = registrarPort();
         proxy.empty() && switchPort != 0 && switchPort != defaultPortOf(transport)) {
         // Without a proxy the stack would send to the default port, so the port rides on a made-up one.
-        proxy = registrarHost() + ":" + std::to_string(switchPort);
+        // A registrar is a host, never a URI: one named "sip" is no scheme.
+        return sayingTheTransport("sip:" + registrarHost() + ":" + std::to_string(switchPort), transport);
     }
     if (proxy.empty()) {
         return {};
     }
-    if (!proxy.starts_with("sip:") && !proxy.starts_with("sips:")) {
+    // The scheme in lower case: "SIP:host" is the proxy host, never a host "SIP" at port "host".
+    if (ascii::startsWithIgnoringCase(proxy, "sips:")) {
+        proxy.replace(0, 5, "sips:");
+    } else if (ascii::startsWithIgnoringCase(proxy, "sip:")) {
+        proxy.replace(0, 4, "sip:");
+    } else {
         proxy.insert(0, "sip:");
     }
     return sayingTheTransport(proxy, transport);
@@ -231,9 +238,10 @@ std::string credentialName(const AccountConfig& account) {
 }
 
 std::string switchHost(const AccountConfig& account) {
+    // The proxy is a URI; a registrar is a host with an optional port, also one named "sip".
     std::string text = account.effectiveOutboundProxy();
     if (text.empty()) {
-        text = account.effectiveRegistrar();
+        text = "sip:" + account.effectiveRegistrar();
     }
     std::string_view host(text);
     if (host.size() > 4 && host.starts_with("sips:")) {

@@ -194,10 +194,16 @@ std::string sipHost(std::string_view address) {
     if (startsWithIgnoringCase(address, "tel:")) {
         return {};
     }
+    // The user part may hold ";" and "?" (RFC 3261): the host is what follows its "@", as the SIP
+    // stack reads it, and the parameters and headers begin after that host.
     std::string_view rest = withoutSipScheme(address);
-    rest = rest.substr(0, rest.find_first_of(";?>"));
+    rest = rest.substr(0, rest.find('>'));
     const std::size_t at = rest.find('@');
-    return at == std::string_view::npos ? std::string() : bareHost(rest.substr(at + 1));
+    if (at == std::string_view::npos) {
+        return {};
+    }
+    rest.remove_prefix(at + 1);
+    return bareHost(rest.substr(0, rest.find_first_of(";?")));
 }
 
 std::vector<std::string> ownHosts(const AccountConfig& account) {

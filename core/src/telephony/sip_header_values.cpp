@@ -90,8 +90,10 @@ bool isIpv6Literal(std::string_view inside) {
                                        [](char c) { return isHexDigit(c) || c == ':' || c == '.'; })) {
         return false;
     }
-    unsigned char parsed[16];
-    return inet_pton(AF_INET6, std::string(inside).c_str(), parsed) == 1;
+    struct in6_addr parsed {};
+    // The SIP stack reads an IPv4-mapped literal ([::ffff:1.2.3.4]) as the IPv4 address inside it,
+    // a host other than the one written: no setting names one.
+    return inet_pton(AF_INET6, std::string(inside).c_str(), &parsed) == 1 && !IN6_IS_ADDR_V4MAPPED(&parsed);
 }
 
 bool isPort(std::string_view digits) {
@@ -163,9 +165,12 @@ bool isProxyAddress(std::string_view text) {
     if (!isSipHostPort(parts.front())) {
         return false;
     }
+    // A maddr would have the stack send to another host than the one named, which the line's
+    // digest is not given.
     return std::all_of(parts.begin() + 1, parts.end(), [](std::string_view parameter) {
         const std::size_t equals = parameter.find('=');
         return isParameterText(parameter.substr(0, equals)) &&
+               !ascii::equalIgnoringCase(parameter.substr(0, equals), "maddr") &&
                (equals == std::string_view::npos || isParameterText(parameter.substr(equals + 1)));
     });
 }

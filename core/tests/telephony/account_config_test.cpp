@@ -211,6 +211,17 @@ TEST(AccountFaults, NameTheFieldThatNoHeaderMayCarryAndSaySoInASentence) {
         {"a host name", &AccountConfig::domain, "PBX-1.example.org.", {}, ""},
         {"an IPv4 address", &AccountConfig::domain, "127.0.0.1", {}, ""},
         {"an IPv6 literal", &AccountConfig::domain, "[2001:db8::1]", {}, ""},
+        // The SIP stack reads a mapped literal as the IPv4 address inside it.
+        {"an IPv4-mapped literal",
+         &AccountConfig::domain,
+         "[::ffff:1.2.3.4]",
+         {ConfigProblem::invalidHost, AccountField::domain},
+         "the domain " + hostFault},
+        {"an IPv4-mapped registrar with its port",
+         &AccountConfig::registrar,
+         "[::FFFF:7f00:1]:5080",
+         {ConfigProblem::invalidHost, AccountField::registrar},
+         "the registrar is not a host name or an address, with a port after a colon if one is named"},
         {"a registrar with its port", &AccountConfig::registrar, "reg.example.org:5080", {}, ""},
         {"a registrar literal with its port", &AccountConfig::registrar, "[::1]:5080", {}, ""},
         {"a registrar port past 65535",
@@ -230,6 +241,13 @@ TEST(AccountFaults, NameTheFieldThatNoHeaderMayCarryAndSaySoInASentence) {
          {},
          ""},
         {"a secure proxy literal", &AccountConfig::outboundProxy, "sips:[::1]:5061", {}, ""},
+        // The stack would send to the maddr's host, which is not the proxy named.
+        {"a proxy with a maddr",
+         &AccountConfig::outboundProxy,
+         "sip:proxy.example.org;MADDR=10.6.6.6;lr",
+         {ConfigProblem::invalidHost, AccountField::outboundProxy},
+         "the outbound proxy is not a host name or an address with an optional port, nor a sip or sips "
+         "address of one"},
         {"a proxy that closes its URI",
          &AccountConfig::outboundProxy,
          "sip:127.0.0.1:5070>;x=y",
@@ -391,7 +409,9 @@ TEST(EffectiveOutboundProxy, IsMadeUpOnlyToCarryAPortAndSaysTheTransport) {
          "sip:proxy.example.org;transport=udp"},
         {"proxy.example.org?X-Tag=1", "", 5061, SipTransport::tls,
          "sip:proxy.example.org;transport=tls?X-Tag=1"},
-        {"SIP:proxy.example.org", "", 5060, SipTransport::udp, "sip:SIP:proxy.example.org"},
+        {"SIP:proxy.example.org", "", 5060, SipTransport::udp, "sip:proxy.example.org"},
+        {"SIPS:proxy.example.org:5061", "", 5061, SipTransport::tls, "sips:proxy.example.org:5061"},
+        {"Sip:proxy.example.org", "", 5060, SipTransport::tcp, "sip:proxy.example.org;transport=tcp"},
     };
     for (const auto& row : rows) {
         AccountConfig account = validAccount();
@@ -461,6 +481,10 @@ TEST(SwitchHost, GivesTheBareHostTheSwitchSpeaksFrom) {
         {"sips:", "", 5060, ""},
         {"sip:;?@", "", 5060, ""},
         {"::::", "", 5060, ":::"},
+        // A registrar named "sip" is a host, not a scheme; a proxy's scheme is one in any case.
+        {"", "sip:5080", 5060, "sip"},
+        {"", "sip", 5070, "sip"},
+        {"SIP:proxy.example.org", "", 5060, "proxy.example.org"},
     };
     for (const auto& row : rows) {
         AccountConfig account = validAccount();

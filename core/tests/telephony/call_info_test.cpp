@@ -291,6 +291,11 @@ TEST(SipHosts, TheAccountsOwnAndAnAddresssForeignHost) {
         {"sip:bob@evil.example:5060?Subject=x", "evil.example", "evil.example"},
         {"bob@evil.example", "evil.example", "evil.example"},
         {"sip:bob", "", ""},
+        // A user part may hold ";" and "?": the host is the one after its "@", as the stack reads it.
+        {"sip:+15550100;x=@evil.example", "evil.example", "evil.example"},
+        {"sip:pbx.example?x=@evil.example:5070;lr", "evil.example", "evil.example"},
+        {"sip:10.81.9.1;x=@10.81.9.2", "10.81.9.2", "10.81.9.2"},
+        {"sip:bob@pbx.example;x=y", "pbx.example", ""},
         {"tel:+15551234@evil.example", "", ""},
         {"", "", ""},
     };
@@ -298,6 +303,9 @@ TEST(SipHosts, TheAccountsOwnAndAnAddresssForeignHost) {
         EXPECT_EQ(sipHost(row.address), row.host) << row.address;
         EXPECT_EQ(foreignHost(row.address, ownHosts(account)), row.foreign) << row.address;
     }
+    // A call shown as the stack dials it: the user part at the host it really names.
+    const std::string dialled = "sip:10.81.9.1;x=@10.81.9.2";
+    EXPECT_EQ(shownNumber(dialled, foreignHost(dialled, ownHosts(account))), "10.81.9.1@10.81.9.2");
 }
 
 TEST(CallInfoTest, DtmfDigitsAndStreamRestarts) {

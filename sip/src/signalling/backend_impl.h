@@ -184,7 +184,6 @@ struct Call {
     std::string referredBy;                       // the Referred-By of the last REFER received
     std::optional<std::string> heldBackTransfer;  // a blind transfer waiting for our offer to end
     bool offerPending = false;                    // an offer of ours still awaits its final answer
-    bool answersChallenges = true;                // false when a far end chose where this call goes
     std::string unansweredChallenge;              // why a challenge went unanswered, for the call's end
     bool handedOver = false;                      // named in a REFER with Replaces this side sent
     std::string transferredFrom;                  // the call whose REFER made this one, until final
@@ -706,12 +705,6 @@ void onReferInCall(struct ::sip* stack, const struct ::sip_msg* message, void* a
 std::string messageBody(const struct sip_msg* message);
 struct mbuf* messageBuffer(const std::string& text);
 int callCredentials(char** user, char** password, const char* realm, void* arg);
-// Why the line's password may not answer a challenge in that realm to a request whose next hop and
-// target are as judged (each the host it names, and whether it is the line's switch); empty when
-// it may: the next hop is the switch, and so is the target or the realm is the switch's.
-std::string challengeRefusal(const Line& line, bool hopOwn, const std::string& hop, bool targetOwn,
-                             const std::string& target, const char* realm);
-
 void onSipTrace(bool sent, int transport, const struct sa* source, const struct sa* destination,
                 const std::uint8_t* packet, std::size_t length);
 

@@ -10,6 +10,10 @@ namespace tovalin::sip {
 
 namespace {
 
+// The address a text names, sips: too: readDialAddress without its refusal of sips, for the
+// line's own settings.
+DialReading readAddress(std::string_view text, const core::AccountConfig& line);
+
 std::string plText(const struct pl& text) {
     return text.p != nullptr ? std::string(text.p, text.l) : std::string();
 }
@@ -230,14 +234,14 @@ struct Server {
 // The servers the line names, each at the port its setting names or else the line's port.
 std::vector<Server> ownServers(const core::AccountConfig& line) {
     std::vector<Server> servers;
-    for (const std::string& setting : {line.domain, line.effectiveRegistrar(), line.outboundProxy}) {
-        if (setting.empty()) {
+    // The domain and the registrar are hosts with an optional port (one may be named "sip"); the
+    // proxy is read as the stack is given it.
+    const std::string proxy = line.outboundProxy.empty() ? std::string() : line.effectiveOutboundProxy();
+    for (const std::string& text : {"sip:" + line.domain, "sip:" + line.effectiveRegistrar(), proxy}) {
+        if (text.empty() || text == "sip:") {
             continue;
         }
-        const std::string lower = lowered(setting);
-        const std::string text =
-            lower.starts_with("sip:") || lower.starts_with("sips:") ? setting : "sip:" + setting;
-        const DialReading reading = readDialAddress(text, line);
+        const DialReading reading = readAddress(text, line);
         if (reading.address) {
             servers.push_back(
                 {reading.address->host, reading.address->port != 0 ? reading.address->port : line.port});
@@ -249,6 +253,18 @@ std::vector<Server> ownServers(const core::AccountConfig& line) {
 }  // namespace
 
 DialReading readDialAddress(std::string_view text, const core::AccountConfig& line) {
+    DialReading reading = readAddress(text, line);
+    if (reading.address && reading.address->scheme == "sips") {
+        // libre routes only sip: URIs and fails a sips: one with ENOSYS.
+        return refused(
+            "the SIP stack places no sips: address (a sip: one with ;transport=tls goes over TLS)");
+    }
+    return reading;
+}
+
+namespace {
+
+DialReading readAddress(std::string_view text, const core::AccountConfig& line) {
     if (text.empty() || !std::all_of(text.begin(), text.end(), uriCharacter)) {
         return refused("it holds a character no address may");
     }
@@ -268,6 +284,8 @@ DialReading readDialAddress(std::string_view text, const core::AccountConfig& li
     }
     return readSipAddress(text, decoded, scheme);
 }
+
+}  // namespace
 
 std::string hostPortOf(const DialAddress& address) {
     std::string text = address.ipv6 ? "[" + address.host + "]" : address.host;
@@ -296,17 +314,49 @@ bool reachesOwnSwitch(const DialAddress& address, const core::AccountConfig& lin
     });
 }
 
-bool reachesOwnSwitch(const struct ::uri& route, const core::AccountConfig& line) {
-    if (namesMaddr(route.params)) {
-        return false;
-    }
+namespace {
+
+// A route the stack decoded, as the parts the judges compare.
+DialAddress routeAddress(const struct ::uri& route) {
     DialAddress address;
     address.scheme = lowered(plText(route.scheme));
     address.host = lowered(plText(route.host));
     address.ipv6 = route.af == AF_INET6;
     address.port = route.port;
     address.transport = lowered(parameter(route.params, "transport").value_or(""));
+    return address;
+}
+
+}  // namespace
+
+bool reachesOwnSwitch(const struct ::uri& route, const core::AccountConfig& line) {
+    if (namesMaddr(route.params)) {
+        return false;
+    }
+    const DialAddress address = routeAddress(route);
     return !address.host.empty() && reachesOwnSwitch(address, line);
+}
+
+bool reachesLineSwitch(const struct ::uri& hop, const core::AccountConfig& line) {
+    if (namesMaddr(hop.params)) {
+        return false;
+    }
+    const std::string proxy = line.effectiveOutboundProxy();
+    const std::string server = proxy.empty() ? "sip:" + line.effectiveRegistrar() : proxy;
+    const DialReading reading = readAddress(core::sayingTheTransport(server, line.transport), line);
+    if (!reading.address) {
+        return false;
+    }
+    const DialAddress& named = *reading.address;
+    const std::uint16_t serverPort = named.port != 0 ? named.port : defaultPortOf(named);
+    const DialAddress address = routeAddress(hop);
+    if (address.host.empty() || address.host != named.host) {
+        return false;
+    }
+    if (address.port != 0) {
+        return address.port == serverPort;
+    }
+    return !(address.ipv6 || isAddressLiteral(address.host)) || defaultPortOf(address) == serverPort;
 }
 
 }  // namespace tovalin::sip

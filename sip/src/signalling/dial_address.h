@@ -32,8 +32,8 @@ struct DialReading {
 };
 
 // The address a text names. A tel: number becomes the line's sip: URI with ";user=phone". Refused:
-// anything but a sip, sips or tel URI; a byte that is no URI character; a text the stack's parser
-// reads only part of (a second address, a port above 65535 or followed by more); a password; a
+// anything but a sip or tel URI (the stack places no sips: one); a byte that is no URI character; a text the
+// stack's parser reads only part of (a second address, a port above 65535 or followed by more); a password; a
 // user part or host that is not one; a maddr, which sends the request to another host than the
 // one named; a transport the phone does not speak.
 DialReading readDialAddress(std::string_view text, const core::AccountConfig& line);
@@ -53,5 +53,12 @@ bool reachesOwnSwitch(const DialAddress& address, const core::AccountConfig& lin
 
 // The same judgement of a route the stack decoded itself (a dialog's next hop).
 bool reachesOwnSwitch(const struct ::uri& route, const core::AccountConfig& line);
+
+// Whether a request whose next hop the stack decoded as `hop` is sent to the line's switch itself:
+// its outbound proxy when it has one (the proxy it names, or its registrar at a port of its own),
+// else its registrar. A server's port is the one its setting names, else the one the stack takes
+// by default; a hop that names no port matches a host name, which the switch's DNS resolves, and
+// an address literal only at that default port. A maddr on either side matches nothing.
+bool reachesLineSwitch(const struct ::uri& hop, const core::AccountConfig& line);
 
 }  // namespace tovalin::sip

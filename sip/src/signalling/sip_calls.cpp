@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "signalling/backend_impl.h"
+#include "signalling/credential_rule.h"
 #include "signalling/dial_address.h"
 #include "signalling/sip_texts.h"
 #include "tovalin/core/foundation/logger.h"
@@ -145,18 +146,8 @@ core::CallProgress progressOf(const Call& call, core::CallStage stage, int code,
     return progress;
 }
 
-std::string hopText(const struct uri* hop) {
-    if (hop == nullptr || hop->host.p == nullptr) {
-        return "an unknown host";
-    }
-    std::string text = hop->af == AF_INET6 ? "[" + plText(hop->host) + "]" : plText(hop->host);
-    return hop->port != 0 ? text + ":" + std::to_string(hop->port) : text;
-}
-
-// The line's password answers a challenge only where the request reached the line's own switch:
-// the next hop the stack sent it to, as the stack itself decoded it (the first route, else the
-// dialog's remote target), and the request's target too unless the realm is the switch's; a call a
-// far end chose only where its target is the switch.
+// The line's password answers a challenge only by the one rule (credential_rule.h), judged on the
+// next hop the stack itself sends the request to: the dialog's first route, else its remote target.
 int onAuth(char** user, char** password, const char* realm, void* arg) {
     auto* call = static_cast<Call*>(arg);
     const auto found = call->impl->lines.find(call->accountId);
@@ -166,21 +157,16 @@ int onAuth(char** user, char** password, const char* realm, void* arg) {
     const Line& line = *found->second;
     const struct sip_dialog* dialog = call->session != nullptr ? sipsess_dialog(call->session) : nullptr;
     const struct uri* hop = dialog != nullptr ? sip_dialog_route(dialog) : nullptr;
-    const char* targetText = dialog != nullptr ? sip_dialog_uri(dialog) : nullptr;
-    const DialReading target = readDialAddress(targetText != nullptr ? targetText : "", line.config);
-    const std::string targetHost = target.address ? hostPortOf(*target.address) : hopText(hop);
-    std::string refusal =
-        call->answersChallenges
-            ? challengeRefusal(line, hop != nullptr && reachesOwnSwitch(*hop, line.config), hopText(hop),
-                               target.address && reachesOwnSwitch(*target.address, line.config), targetHost,
-                               realm)
-            : "the far end that asked for this call chose where it goes";
-    if (!refusal.empty()) {
+    if (const std::string refusal = credentialRefusal(realm, hop, line.config, line.switchRealms);
+        !refusal.empty()) {
+        const char* targetText = dialog != nullptr ? sip_dialog_uri(dialog) : nullptr;
+        const DialReading target = readDialAddress(targetText != nullptr ? targetText : "", line.config);
         noteCall(core::LogLevel::warning, call->callId, call->accountId,
                  "a challenge from the realm " + core::loggableComplaint(realm != nullptr ? realm : "") +
                      " was not answered: " + refusal);
         call->unansweredChallenge =
-            targetHost + " asked for the password, which only the line's own switch is given";
+            (target.address ? hostPortOf(*target.address) : std::string("an unknown host")) +
+            " asked for the password, which only the line's own switch is given";
         return EAUTH;
     }
     int err = str_dup(user, core::digestUser(line.config).c_str());
@@ -303,20 +289,6 @@ struct mbuf* messageBuffer(const std::string& text) {
 
 int callCredentials(char** user, char** password, const char* realm, void* arg) {
     return onAuth(user, password, realm, arg);
-}
-
-std::string challengeRefusal(const Line& line, bool hopOwn, const std::string& hop, bool targetOwn,
-                             const std::string& target, const char* realm) {
-    if (!hopOwn) {
-        return hop + " is not this line's switch";
-    }
-    const bool switchRealm = realm != nullptr && std::find(line.switchRealms.begin(), line.switchRealms.end(),
-                                                           realm) != line.switchRealms.end();
-    if (!targetOwn && !switchRealm) {
-        // A switch passes on what the far end beyond it answers: only its own realm is its own.
-        return target + " is not this line's switch, nor is the realm its registrar's";
-    }
-    return {};
 }
 
 Call::~Call() {

@@ -292,13 +292,18 @@ void SipBackend::Impl::onReferReceived(Call& call, const struct sip_msg* message
         // address the stack would read otherwise than this side judged it may lead anywhere.
         noteCall(core::LogLevel::warning, call.callId, call.accountId,
                  "refused to be transferred to " + shownTarget +
-                     ": only plain sip, sips and tel addresses are followed");
+                     ": only plain sip and tel addresses are followed");
         sip_treply(nullptr, sipFor(message), message, 403, "Forbidden");
         return;
     }
     const std::string newCallId = "xfer-" + std::to_string(++newCallCounter);
+    // What is logged, shown and stored is the address the stack dials with the headers it asked
+    // for, as the reader read them, never the text around it: a quoted name the stack does not
+    // read as one may hold another address.
+    const std::string readTarget =
+        target->requestUri + (target->address.headers.empty() ? "" : "?" + target->address.headers);
     noteCall(core::LogLevel::info, call.callId, call.accountId,
-             "the far end is transferring us to " + shownTarget + "; the new call is " + newCallId);
+             "the far end is transferring us to " + readTarget + "; the new call is " + newCallId);
     TransferTicket& ticket =
         transferTickets.emplace_back(TransferTicket{this, call.callId, call.accountId, false});
     const int err = sipevent_accept(
@@ -320,7 +325,7 @@ void SipBackend::Impl::onReferReceived(Call& call, const struct sip_msg* message
     }
     pendingReferralHeaders[newCallId] = target->headers;
     // The core learns of the new call before any of its progress.
-    publishTransferRequested(call.callId, newCallId, core::parseSipAddress(referTo).uri, call.referredBy);
+    publishTransferRequested(call.callId, newCallId, readTarget, call.referredBy);
     const std::string referrer = call.callId;
     placeOnStack(newCallId, call.accountId, target->requestUri);
     pendingReferralHeaders.erase(newCallId);
@@ -332,7 +337,6 @@ void SipBackend::Impl::onReferReceived(Call& call, const struct sip_msg* message
         return;
     }
     made->transferredFrom = referrer;
-    made->answersChallenges = reachesOwnSwitch(target->address, line.config);
 }
 
 void SipBackend::Impl::tellTransferor(const core::CallProgress& progress) {

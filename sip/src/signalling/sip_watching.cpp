@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "signalling/backend_impl.h"
+#include "signalling/credential_rule.h"
 #include "signalling/dial_address.h"
 #include "signalling/dialog_info.h"
 #include "signalling/sip_texts.h"
@@ -27,15 +28,13 @@ void log(core::LogLevel level, const std::string& message) {
 struct WatchCredentials {
     SipBackend::Impl* impl = nullptr;
     char* accountId = nullptr;
-    bool hopOwn = false;     // the subscription's first hop is the line's own switch
-    bool targetOwn = false;  // and so is the URI it watches
-    char* target = nullptr;  // the host that URI names
+    char* hop = nullptr;  // the subscription's next hop: the proxy's route, else the URI it watches
 };
 
 void releaseCredentials(void* arg) {
     auto* credentials = static_cast<WatchCredentials*>(arg);
     credentials->accountId = static_cast<char*>(mem_deref(credentials->accountId));
-    credentials->target = static_cast<char*>(mem_deref(credentials->target));
+    credentials->hop = static_cast<char*>(mem_deref(credentials->hop));
 }
 
 // The line's own credentials, as its REGISTER gives them.
@@ -46,9 +45,13 @@ int onWatchChallenged(char** user, char** password, const char* realm, void* arg
     if (found == lines.end() || !found->second->password) {
         return EAUTH;
     }
-    const std::string target = credentials->target != nullptr ? credentials->target : "";
-    if (const std::string refusal = challengeRefusal(*found->second, credentials->hopOwn, target,
-                                                     credentials->targetOwn, target, realm);
+    // Decoded as the stack decodes the route it sends the subscription by.
+    struct pl hopText {};
+    pl_set_str(&hopText, credentials->hop != nullptr ? credentials->hop : "");
+    struct uri hop {};
+    const bool decoded = uri_decode(&hop, &hopText) == 0;
+    if (const std::string refusal = credentialRefusal(realm, decoded ? &hop : nullptr, found->second->config,
+                                                      found->second->switchRealms);
         !refusal.empty()) {
         log(core::LogLevel::warning, "a challenge from the realm " +
                                          core::loggableComplaint(realm != nullptr ? realm : "") +
@@ -160,11 +163,8 @@ void SipBackend::Impl::watchOnStack(const std::string& watchId, const std::strin
         challenge->impl = this;
         err = str_dup(&challenge->accountId, accountId.c_str());
         const std::string proxy = account.config.effectiveOutboundProxy();
-        const DialReading hop = proxy.empty() ? watched : readDialAddress(proxy, account.config);
-        challenge->hopOwn = hop.address && reachesOwnSwitch(*hop.address, account.config);
-        challenge->targetOwn = reachesOwnSwitch(*watched.address, account.config);
         if (err == 0) {
-            err = str_dup(&challenge->target, hostPortOf(*watched.address).c_str());
+            err = str_dup(&challenge->hop, proxy.empty() ? target.c_str() : core::routeUri(proxy).c_str());
         }
     }
     if (err == 0) {
