@@ -46,7 +46,8 @@ QtObject {
         return parts.join(" \u00B7 ")
     }
 
-    function problemText(problem) {
+    // A stored line the account rules refuse is told what they refuse and where, when that is known.
+    function problemText(problem, fault, field) {
         void Qt.uiLanguage
         switch (problem) {
         case AccountsViewModel.AuthenticationRejected:
@@ -64,6 +65,8 @@ QtObject {
         case AccountsViewModel.CertificateNotTrusted:
             return qsTr("The server's certificate could not be verified. If the server's administrator made it themselves, untick Verify the certificate in Server settings.")
         case AccountsViewModel.InvalidConfiguration:
+            if (fault !== undefined && fault !== AccountsViewModel.None)
+                return AccountWords.faultText(fault, field)
             return qsTr("Something in these settings is not valid.")
         case AccountsViewModel.PasswordUnavailable:
             return qsTr("The password for this account could not be read from the keychain. Unlock it and connect again.")
@@ -80,7 +83,7 @@ QtObject {
 
     function spotlightSentence() {
         void Qt.uiLanguage
-        const problem = problemText(accounts.spotlightProblem)
+        const problem = problemText(accounts.spotlightProblem, accounts.spotlightFault, accounts.spotlightFaultField)
         if (problem === "")
             return ""
         if (!accounts.severalLines)

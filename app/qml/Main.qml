@@ -70,7 +70,8 @@ ApplicationWindow {
     }
     readonly property string settingsName: qsTr("Settings")
     readonly property bool trayAvailable: trayShown
-    readonly property string settingsProblem: problemText(accounts.spotlightProblem)
+    readonly property string settingsProblem: problemText(accounts.spotlightProblem, accounts.spotlightFault,
+                                                          accounts.spotlightFaultField)
     readonly property string settingsSummary: spotlightSentence()
 
     // The column; its pages are built when the window stands (standUp).
@@ -264,7 +265,7 @@ ApplicationWindow {
     function statusText(state) { return callWords.statusText(state) }
     function lampText(state, trouble) { return callWords.lampText(state, trouble) }
     function keyHint(entry) { return callWords.keyHint(entry) }
-    function problemText(problem) { return callWords.problemText(problem) }
+    function problemText(problem, fault, field) { return callWords.problemText(problem, fault, field) }
     function spotlightSentence() { return callWords.spotlightSentence() }
     function lineNote(accountId) { return callWords.lineNote(accountId) }
     function callStateText(state, held, heldByThem, ending, inConference, answering) {

@@ -141,7 +141,10 @@ TEST_F(IntegrationPluginTest, EveryRouteButTheCountersAndTheHelpPageNeedsTheToke
     EXPECT_EQ(statusOf(exchange("GET", "/history", "t0ken")), 401);
     EXPECT_EQ(statusOf(exchange("PUT", "/accounts/a1", "t0ken", R"({"port":5070})")), 401);
     EXPECT_EQ(statusOf(exchange("GET", "/history", "Basic t0ken")), 401);
-    EXPECT_EQ(statusOf(exchange("GET", "/history", "bearer t0ken")), 401);
+    // The scheme's letter case is not significant.
+    EXPECT_EQ(statusOf(exchange("GET", "/history", "bearer t0ken")), 200);
+    EXPECT_EQ(statusOf(exchange("GET", "/history", "BEARER t0ken")), 200);
+    EXPECT_EQ(statusOf(exchange("GET", "/history", "bearert0ken")), 401);
     EXPECT_EQ(statusOf(exchange("GET", "/history", "Bearer t0ke")), 401);
     EXPECT_EQ(statusOf(exchange("GET", "/history", "Bearer t0ken0")), 401);
 
@@ -426,6 +429,156 @@ TEST_F(IntegrationPluginTest, TheDiagnosticsPluginServesTheCountersWithoutTheTok
     plugin_.applyApi(core::ApiSettings{true, port_, {}});
     diagnostics.leaving();
     EXPECT_EQ(bodyOf(exchange("GET", "/metrics")), R"({"error":"no such endpoint"})");
+}
+
+// The budgets on a clock of the test's own: a client's refills at its pace, the API's bounds every client
+// together, the right token spends nothing, and a wait says when the next try may come.
+TEST(TokenGuessesPace, AClientAndTheWholeApiSpendTheirBudgetsAndRefillAtTheirPace) {
+    const core::testing::CapturedLog log;
+    TokenGuesses guesses(TokenGuesses::Pace{3, 1, 5, 2, std::chrono::seconds(10)});
+    const auto start = TokenGuesses::Clock::time_point{} + std::chrono::hours(1);
+    const auto at = [start](int ms) { return start + std::chrono::milliseconds(ms); };
+    using std::chrono::milliseconds;
+    struct Step {
+        int ms;
+        std::string client;
+        bool right;
+        std::optional<milliseconds> wait;
+    };
+    const std::vector<Step> steps{
+        {0, "127.0.0.1", true, std::nullopt},    {0, "127.0.0.1", false, std::nullopt},
+        {0, "127.0.0.1", false, std::nullopt},   {0, "127.0.0.1", false, std::nullopt},
+        {0, "127.0.0.1", false, milliseconds(1000)}, {400, "127.0.0.1", false, milliseconds(600)},
+        // Another address has a budget of its own, but the API's whole one is spent after two more.
+        {400, "127.0.0.2", false, std::nullopt}, {400, "127.0.0.2", false, std::nullopt},
+        {400, "127.0.0.2", false, milliseconds(100)}, {600, "127.0.0.2", false, std::nullopt},
+        {1100, "127.0.0.1", false, std::nullopt}, {1100, "127.0.0.1", false, milliseconds(900)},
+    };
+    std::size_t wrong = 0;
+    std::size_t waited = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        const auto wait = guesses.spend(step.client, at(step.ms));
+        EXPECT_EQ(wait, step.wait) << "step " << i;
+        if (wait) {
+            ++waited;
+        } else if (step.right) {
+            guesses.right(step.client);
+        } else {
+            guesses.wrong(step.client, at(step.ms));
+            ++wrong;
+        }
+    }
+    EXPECT_TRUE(log.messages("api").empty()) << "nothing is told before its window ends";
+    EXPECT_EQ(guesses.close(at(9999)), at(10000));
+    EXPECT_EQ(guesses.close(at(10000)), at(10400));
+    EXPECT_EQ(guesses.close(at(10400)), std::nullopt);
+    std::size_t toldWrong = 0;
+    std::size_t toldWaited = 0;
+    for (const auto& line : log.lines()) {
+        if (line.component == "api") {
+            toldWrong += std::stoul(line.attributes.at("wrong"));
+            toldWaited += std::stoul(line.attributes.at("waited"));
+        }
+    }
+    EXPECT_EQ(log.messages("api").size(), 2u) << "one line for each client";
+    EXPECT_EQ(toldWrong, wrong);
+    EXPECT_EQ(toldWaited, waited);
+}
+
+// A local program that guesses the token as fast as it can: only as many tries as the pace allows are
+// looked at, the rest are told to wait; the right token is taken once the client's wait is over; the
+// failures are told as one line, not one per failure.
+TEST(ApiHostGuesses, ThreeThousandWrongTokensArePacedToldAsOneLineAndTheRightOneStillWorks) {
+    auto log = std::make_unique<core::testing::CapturedLog>();
+    const TokenGuesses::Pace pace;
+    auto host = std::make_unique<ApiHost>([](const auto& told) { told(std::string("kept-token-7f3a9c2e")); },
+                                          ApiHost::unreadablePause, pace);
+    host->router().add({"GET", "/history", ApiAccess::read, "history", "the call history"},
+                       [](const ApiRequest&) { return ApiResponse{}; });
+    host->apply(core::ApiSettings{true, 0, {}});
+    ASSERT_TRUE(host->server().running());
+    const std::uint16_t port = host->server().port();
+    const auto ask = [port](const std::string& token) {
+        return rawExchange(port,
+                           "GET /history HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                               "\r\nConnection: close\r\nAuthorization: Bearer " + token + "\r\n\r\n",
+                           true)
+            .text;
+    };
+
+    constexpr int kGuesses = 3000;
+    int lookedAt = 0;
+    int toldToWait = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < kGuesses; ++i) {
+        const std::string answer = ask("guess-" + std::to_string(i));
+        const int status = statusOf(answer);
+        if (status == 401) {
+            ++lookedAt;
+        } else if (status == 429) {
+            ++toldToWait;
+            EXPECT_NE(answer.find("Retry-After: "), std::string::npos) << answer;
+        } else {
+            ADD_FAILURE() << answer;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LE(lookedAt, static_cast<int>(pace.clientBurst + seconds * pace.clientPerSecond) + 1)
+        << kGuesses << " guesses in " << seconds << " s";
+    EXPECT_GE(toldToWait, kGuesses - static_cast<int>(pace.clientBurst + seconds * pace.clientPerSecond) - 1);
+
+    // The right token waits as a guess does, then is taken.
+    int waitedForRight = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int status = 0;
+    while ((status = statusOf(ask("kept-token-7f3a9c2e"))) == 429 && std::chrono::steady_clock::now() < deadline) {
+        ++waitedForRight;
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(statusOf(ask("kept-token-7f3a9c2e")), 200) << "the right token spends nothing";
+
+    EXPECT_TRUE(log->messages("api").size() <= 1 &&
+                (log->messages("api").empty() || log->messages("api").front().starts_with("listening")))
+        << "nothing is told while the window is open";
+    host.reset();
+    std::vector<core::testing::CapturingSink::Line> told;
+    for (const auto& line : log->lines()) {
+        if (line.component == "api" && line.attributes.contains("wrong")) {
+            told.push_back(line);
+        }
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front().level, core::LogLevel::warning);
+    EXPECT_EQ(told.front().attributes.at("client"), "127.0.0.1");
+    EXPECT_EQ(told.front().attributes.at("wrong"), std::to_string(lookedAt));
+    EXPECT_EQ(told.front().attributes.at("waited"), std::to_string(toldToWait + waitedForRight));
+}
+
+// The window's line comes when the window ends, not only when the host goes.
+TEST(ApiHostGuesses, AWrongTokenIsToldWhenItsWindowEnds) {
+    const core::testing::CapturedLog log;
+    ApiHost host([](const auto& told) { told(std::string("kept-token-7f3a9c2e")); }, ApiHost::unreadablePause,
+                 TokenGuesses::Pace{10, 1, 30, 5, std::chrono::milliseconds(200)});
+    ApiRequest request;
+    request.method = "GET";
+    request.path = "/history";
+    request.peer = "127.0.0.1";
+    request.headers = {{"Host", "127.0.0.1"}, {"Authorization", "Bearer wrong"}};
+    EXPECT_EQ(host.answer(request).status, 404);
+    const auto tellings = [&log] {
+        std::size_t count = 0;
+        for (const auto& line : log.lines()) {
+            count += line.component == "api" && line.attributes.contains("wrong") ? 1 : 0;
+        }
+        return count;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (tellings() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(tellings(), 1u);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ StoreStatus SqliteStore::save(core::Artifact& artifact) {
         }
         if (result != SQLITE_DONE) {
             status = remember(result);
-            execute("ROLLBACK;");
+            rollBack();
             return status;
         }
     }
@@ -147,11 +147,11 @@ StoreStatus SqliteStore::save(core::Artifact& artifact) {
         }
         if (result != SQLITE_DONE) {
             status = remember(result);
-            execute("ROLLBACK;");
+            rollBack();
             return status;
         }
     }
-    return execute("COMMIT;");
+    return commit();
 }
 
 StoreStatus SqliteStore::artifacts(const core::ArtifactQuery& query, std::vector<core::Artifact>& out) {

@@ -132,11 +132,11 @@ StoreStatus SqliteStore::removeAutomation(const std::string& id) {
         }
         if (result != SQLITE_DONE) {
             status = remember(result);
-            execute("ROLLBACK;");
+            rollBack();
             return status;
         }
     }
-    return execute("COMMIT;");
+    return commit();
 }
 
 StoreStatus SqliteStore::restoreShippedAutomations() {

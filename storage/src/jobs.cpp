@@ -91,13 +91,6 @@ int firstDueJob(sqlite3* handle, std::int64_t seconds, std::span<const core::Job
     return stepped;
 }
 
-// Ends a transaction whatever state a failed statement left it in.
-void rollBack(sqlite3* handle) {
-    if (sqlite3_get_autocommit(handle) == 0) {
-        sqlite3_exec(handle, "ROLLBACK;", nullptr, nullptr, nullptr);
-    }
-}
-
 }  // namespace
 
 StoreStatus SqliteStore::save(core::Job& job) {
@@ -219,7 +212,7 @@ StoreStatus SqliteStore::claim(core::WallTime now, core::Job& out, std::span<con
     }
     const auto fail = [this](int code) {
         const StoreStatus status = remember(code);
-        rollBack(handle_);
+        rollBack();
         return status;
     };
 
@@ -227,7 +220,7 @@ StoreStatus SqliteStore::claim(core::WallTime now, core::Job& out, std::span<con
         const int stepped = firstDueJob(handle_, seconds, skipped, id);
         if (stepped == SQLITE_DONE) {
             if (execute("COMMIT;") != StoreStatus::ok) {
-                rollBack(handle_);  // never leave the write lock held
+                rollBack();  // never leave the write lock held
             }
             return StoreStatus::missing;
         }
@@ -256,7 +249,7 @@ StoreStatus SqliteStore::claim(core::WallTime now, core::Job& out, std::span<con
     }
     const StoreStatus committed = execute("COMMIT;");
     if (committed != StoreStatus::ok) {
-        rollBack(handle_);
+        rollBack();
         return committed;
     }
     out = std::move(claimed);

@@ -48,13 +48,6 @@ core::ProviderConfig providerFrom(const Statement& row) {
     return provider;
 }
 
-// Ends a transaction whatever state a failed statement left it in.
-void rollBack(sqlite3* handle) {
-    if (sqlite3_get_autocommit(handle) == 0) {
-        sqlite3_exec(handle, "ROLLBACK;", nullptr, nullptr, nullptr);
-    }
-}
-
 // Clears one mark on the other providers of the kind.
 int clearOthers(sqlite3* handle, const char* sql, std::string_view kind, const std::string& id) {
     Statement statement(handle, sql);
@@ -91,7 +84,7 @@ StoreStatus SqliteStore::save(core::ProviderConfig& provider) {
     }
     const auto fail = [this](int code) {
         const StoreStatus status = remember(code);
-        rollBack(handle_);
+        rollBack();
         return status;
     };
     {
@@ -157,7 +150,7 @@ StoreStatus SqliteStore::save(core::ProviderConfig& provider) {
     }
     const StoreStatus committed = execute("COMMIT;");
     if (committed != StoreStatus::ok) {
-        rollBack(handle_);
+        rollBack();
     }
     return committed;
 }

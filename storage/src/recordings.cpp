@@ -343,17 +343,17 @@ StoreStatus SqliteStore::save(core::Recording& recording) {
     }
     if (code != SQLITE_DONE) {
         status = remember(code);
-        execute("ROLLBACK;");
+        rollBack();
         return status;
     }
     for (const std::string& callId : callIds) {
         status = countRecordingsOn(callId);
         if (status != StoreStatus::ok) {
-            execute("ROLLBACK;");
+            rollBack();
             return status;
         }
     }
-    return execute("COMMIT;");
+    return commit();
 }
 
 StoreStatus SqliteStore::recordings(const core::RecordingQuery& query, std::vector<core::Recording>& out) {
@@ -567,17 +567,17 @@ StoreStatus SqliteStore::amend(const std::string& id, const std::function<void(c
     core::Recording row;
     status = recording(id, row);
     if (status != StoreStatus::ok) {
-        execute("ROLLBACK;");
+        rollBack();
         return status;
     }
     change(row);
     row.updated_at = nowInMicroseconds();
     if (const int code = upsertRecording(handle_, row, core::numberKey(row.remote_number)); code != SQLITE_DONE) {
         status = remember(code);
-        execute("ROLLBACK;");
+        rollBack();
         return status;
     }
-    return execute("COMMIT;");
+    return commit();
 }
 
 StoreStatus SqliteStore::removeRecording(const std::string& id, std::vector<std::string>& files) {
@@ -621,7 +621,7 @@ StoreStatus SqliteStore::removeRecording(const std::string& id, std::vector<std:
     }
     const auto fail = [&](int code) {
         const StoreStatus failed = remember(code);
-        execute("ROLLBACK;");
+        rollBack();
         return failed;
     };
     {
@@ -669,7 +669,7 @@ StoreStatus SqliteStore::removeRecording(const std::string& id, std::vector<std:
     for (const core::RecordingLeg& leg : found.legs) {
         status = countRecordingsOn(leg.call_id);
         if (status != StoreStatus::ok) {
-            execute("ROLLBACK;");
+            rollBack();
             return status;
         }
     }
@@ -722,11 +722,11 @@ StoreStatus SqliteStore::dropAudio(const std::string& id, std::vector<std::strin
         }
         if (stepped != SQLITE_DONE) {
             status = remember(stepped);
-            execute("ROLLBACK;");
+            rollBack();
             return status;
         }
     }
-    return execute("COMMIT;");
+    return commit();
 }
 
 StoreStatus SqliteStore::dropStems(const std::string& id, std::vector<std::string>& files) {

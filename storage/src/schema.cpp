@@ -78,7 +78,7 @@ StoreStatus SqliteStore::migrate() {
     if (version == 0) {
         status = execute(kCreateSeeded);
         if (status != StoreStatus::ok) {
-            execute("ROLLBACK;");
+            rollBack();
             return status;
         }
     } else {
@@ -93,7 +93,7 @@ StoreStatus SqliteStore::migrate() {
             if (status != StoreStatus::ok) {
                 Logger::instance().log(LogLevel::error, "storage",
                                        "the step to schema " + std::to_string(step.target) + " failed: " + errorText_);
-                execute("ROLLBACK;");
+                rollBack();
                 return status;
             }
         }
@@ -101,10 +101,10 @@ StoreStatus SqliteStore::migrate() {
     const std::string raise = "PRAGMA user_version = " + std::to_string(kCurrentSchema) + ";";
     status = execute(raise.c_str());
     if (status != StoreStatus::ok) {
-        execute("ROLLBACK;");
+        rollBack();
         return status;
     }
-    return execute("COMMIT;");
+    return commit();
 }
 
 int SqliteStore::schemaVersion() const {
@@ -172,7 +172,7 @@ StoreStatus SqliteStore::declareCollections(const std::string& owner, int versio
         }
     }
     if (status != StoreStatus::ok) {
-        execute("ROLLBACK;");
+        rollBack();
         return status;
     }
     {
@@ -181,7 +181,7 @@ StoreStatus SqliteStore::declareCollections(const std::string& owner, int versio
                             "SET version = excluded.version;");
         if (!statement.ready()) {
             status = remember(statement.result());
-            execute("ROLLBACK;");
+            rollBack();
             return status;
         }
         statement.bindText(1, owner);
@@ -189,11 +189,11 @@ StoreStatus SqliteStore::declareCollections(const std::string& owner, int versio
         const int stepped = statement.step();
         if (stepped != SQLITE_DONE) {
             status = remember(stepped);
-            execute("ROLLBACK;");
+            rollBack();
             return status == StoreStatus::ok ? StoreStatus::failed : status;
         }
     }
-    return execute("COMMIT;");
+    return commit();
 }
 
 StoreStatus SqliteStore::recreate() {

@@ -278,7 +278,7 @@ StoreStatus SqliteStore::installShippedTaxonomy() {
         status = seeding::rememberSeeded(handle_, errorText_, seeding::kTaxonomy, offered);
     }
     if (status != StoreStatus::ok) {
-        execute("ROLLBACK;");
+        rollBack();
         return status;
     }
     if (!offered.empty()) {
@@ -286,7 +286,7 @@ StoreStatus SqliteStore::installShippedTaxonomy() {
                                      "offered " + std::to_string(offered.size()) +
                                          " shipped dictionary entries this database had not seen");
     }
-    return execute("COMMIT;");
+    return commit();
 }
 
 StoreStatus SqliteStore::installShippedPrompts() {
@@ -320,10 +320,10 @@ StoreStatus SqliteStore::installShippedPrompts() {
         status = seeding::fillEmptyShippedPrompts(handle_, errorText_, contentLanguage_);
     }
     if (status != StoreStatus::ok) {
-        execute("ROLLBACK;");
+        rollBack();
         return status;
     }
-    return execute("COMMIT;");
+    return commit();
 }
 
 }  // namespace tovalin::storage

@@ -190,9 +190,19 @@ StoreStatus SqliteStore::inOneTransaction(const std::function<void()>& work) {
     if (sqlite3_get_autocommit(handle_) != 0) {
         return StoreStatus::unwritable;
     }
+    return commit();
+}
+
+void SqliteStore::rollBack() {
+    if (handle_ != nullptr && sqlite3_get_autocommit(handle_) == 0) {
+        sqlite3_exec(handle_, "ROLLBACK;", nullptr, nullptr, nullptr);
+    }
+}
+
+StoreStatus SqliteStore::commit() {
     const StoreStatus committed = execute("COMMIT;");
     if (committed != StoreStatus::ok) {
-        execute("ROLLBACK;");
+        rollBack();
     }
     return committed;
 }

@@ -344,7 +344,7 @@ StoreStatus SqliteStore::save(core::Transcript& transcript) {
     }
     const auto fail = [&](int code) {
         const StoreStatus failed = remember(code);
-        execute("ROLLBACK;");
+        rollBack();
         return failed;
     };
     if (source == kRealtime) {
@@ -383,7 +383,7 @@ StoreStatus SqliteStore::save(core::Transcript& transcript) {
     if (code != SQLITE_DONE) {
         return fail(code);
     }
-    return execute("COMMIT;");
+    return commit();
 }
 
 StoreStatus SqliteStore::transcripts(const std::string& recordingId, std::vector<core::Transcript>& out) {
@@ -445,10 +445,10 @@ StoreStatus SqliteStore::makePrimary(const std::string& id) {
     }
     if (code != SQLITE_DONE) {
         status = remember(code);
-        execute("ROLLBACK;");
+        rollBack();
         return status;
     }
-    return execute("COMMIT;");
+    return commit();
 }
 
 StoreStatus SqliteStore::removeTranscript(const std::string& id, std::vector<std::string>& files) {
@@ -490,10 +490,10 @@ StoreStatus SqliteStore::removeTranscript(const std::string& id, std::vector<std
     }
     if (code != SQLITE_DONE) {
         status = remember(code);
-        execute("ROLLBACK;");
+        rollBack();
         return status;
     }
-    return execute("COMMIT;");
+    return commit();
 }
 
 StoreStatus SqliteStore::search(const core::TranscriptSearch& query, std::vector<core::TranscriptHit>& out) {

@@ -103,11 +103,27 @@ struct ProvidersWiring::Shared {
         if (parts.credentials == nullptr || parts.keyring == nullptr || id.empty()) {
             return {};
         }
-        auto key = std::make_shared<std::string>();
+        // A fetch that overstays the wait runs on to its end on the worker: it hands the key over under
+        // the lock, and only while this side has not taken it yet, so no string is written as it is read.
+        struct Handover {
+            std::mutex lock;
+            std::string key;
+            bool taken = false;
+        };
+        auto handover = std::make_shared<Handover>();
         secrets::ICredentialStore* store = parts.credentials;
-        (void)parts.keyring->run([store, name = providerSecretName(id), key] { return store->fetch(name, *key); });
-        // A fetch that overstays may still write it; the copy taken now is what the test uses.
-        return std::string(*key);
+        (void)parts.keyring->run([store, name = providerSecretName(id), handover] {
+            std::string fetched;
+            const secrets::SecretStatus status = store->fetch(name, fetched);
+            const std::lock_guard held(handover->lock);
+            if (!handover->taken) {
+                handover->key = std::move(fetched);
+            }
+            return status;
+        });
+        const std::lock_guard held(handover->lock);
+        handover->taken = true;
+        return std::move(handover->key);
     }
 
     void reload(ProviderKind kind) const {

@@ -97,8 +97,10 @@ void AccountsViewModel::onRegistrationStateChanged(const std::string& accountId,
 }
 
 void AccountsViewModel::report(const std::string& accountId, core::RegistrationState state,
-                               const core::RegistrationError& error) {
+                               const core::RegistrationError& error, const core::AccountFault& fault) {
     Registration registration;
+    registration.fault = faultOf(fault.problem);
+    registration.field = fieldOf(fault.field);
     registration.state = stateFrom(state);
     registration.problem = problemFrom(error.category);
     registration.sipStatus = error.code;
@@ -318,6 +320,14 @@ bool AccountsViewModel::spotlightRetrying() const {
     return registrationOf(spotlight()).retrying;
 }
 
+AccountsViewModel::Fault AccountsViewModel::spotlightFault() const {
+    return registrationOf(spotlight()).fault;
+}
+
+AccountsViewModel::Field AccountsViewModel::spotlightFaultField() const {
+    return registrationOf(spotlight()).field;
+}
+
 QString AccountsViewModel::dialAccount() const {
     return fromUtf8(dialAccount_);
 }
@@ -399,10 +409,15 @@ void AccountsViewModel::postRegistration(const core::AccountConfig& account) {
     post_([this, engine = &engine_, account] {
         if (engine->addAccount(account) != core::ConfigProblem::none) {
             // A hand-edited settings file may hold such a line: kept as stored, not registered, saying why.
+            const core::AccountFault fault = core::findFault(account);
             core::RegistrationError error;
             error.category = core::RegistrationErrorCategory::invalidConfiguration;
-            error.reason = core::describe(core::findFault(account));
-            report(account.id, core::RegistrationState::failed, error);
+            error.reason = core::describe(fault);
+            core::Logger::instance().log(core::LogLevel::warning, "registration",
+                                         "failed: invalid-configuration \u2014 " + error.reason +
+                                             ", not trying again",
+                                         {{"line", account.id}});
+            report(account.id, core::RegistrationState::failed, error, fault);
             return;
         }
         engine->startRegistration(account.id);

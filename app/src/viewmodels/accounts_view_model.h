@@ -44,6 +44,10 @@ class AccountsViewModel : public QObject, public core::EngineListener {
     Q_PROPERTY(int spotlightSipStatus READ spotlightSipStatus NOTIFY accountsChanged)
     Q_PROPERTY(QString spotlightDetail READ spotlightDetail NOTIFY accountsChanged)
     Q_PROPERTY(bool spotlightRetrying READ spotlightRetrying NOTIFY accountsChanged)
+    // What the account rules refuse in the spotlit line as stored, and in which field: None unless its
+    // problem is InvalidConfiguration.
+    Q_PROPERTY(Fault spotlightFault READ spotlightFault NOTIFY accountsChanged)
+    Q_PROPERTY(Field spotlightFaultField READ spotlightFaultField NOTIFY accountsChanged)
     Q_PROPERTY(QString dialAccount READ dialAccount NOTIFY accountsChanged)
     Q_PROPERTY(QString dialLabel READ dialLabel NOTIFY accountsChanged)
     Q_PROPERTY(Keyring keyring READ keyring NOTIFY keyringChanged)
@@ -124,6 +128,8 @@ public:
         int sipStatus = 0;
         QString detail;
         bool retrying = false;
+        Fault fault = Fault::None;
+        Field field = Field::None;
     };
 
     // One line as the tray shows it.
@@ -185,6 +191,8 @@ public:
     int spotlightSipStatus() const;
     QString spotlightDetail() const;
     bool spotlightRetrying() const;
+    Fault spotlightFault() const;
+    Field spotlightFaultField() const;
     QString dialAccount() const;
     QString dialLabel() const;
     Keyring keyring() const;
@@ -268,7 +276,10 @@ Q_SIGNALS:
 
 private:
     // On the engine loop: reads the retry flag there and queues the report to the GUI thread.
-    void report(const std::string& accountId, core::RegistrationState state, const core::RegistrationError& error);
+    void report(const std::string& accountId, core::RegistrationState state, const core::RegistrationError& error,
+                const core::AccountFault& fault = {});
+    static Fault faultOf(core::ConfigProblem problem);
+    static Field fieldOf(core::AccountField field);
     void applyReport(const std::string& accountId, Registration registration);
     void postRegistration(const core::AccountConfig& account);
     int indexOf(const std::string& accountId) const;

@@ -88,11 +88,8 @@ core::AccountFault AccountsViewModel::draftFault() const {
     return core::findFault(judged);
 }
 
-AccountsViewModel::Fault AccountsViewModel::fault() const {
-    if (!portInRange(port_)) {
-        return Fault::InvalidPort;
-    }
-    switch (draftFault().problem) {
+AccountsViewModel::Fault AccountsViewModel::faultOf(core::ConfigProblem problem) {
+    switch (problem) {
         case core::ConfigProblem::missingUsername:
             return Fault::MissingUsername;
         case core::ConfigProblem::missingDomain:
@@ -114,11 +111,8 @@ AccountsViewModel::Fault AccountsViewModel::fault() const {
     return Fault::None;
 }
 
-AccountsViewModel::Field AccountsViewModel::faultField() const {
-    if (!portInRange(port_)) {
-        return Field::None;
-    }
-    switch (draftFault().field) {
+AccountsViewModel::Field AccountsViewModel::fieldOf(core::AccountField field) {
+    switch (field) {
         case core::AccountField::displayName:
             return Field::DisplayName;
         case core::AccountField::username:
@@ -135,6 +129,20 @@ AccountsViewModel::Field AccountsViewModel::faultField() const {
             break;
     }
     return Field::None;
+}
+
+AccountsViewModel::Fault AccountsViewModel::fault() const {
+    if (!portInRange(port_)) {
+        return Fault::InvalidPort;
+    }
+    return faultOf(draftFault().problem);
+}
+
+AccountsViewModel::Field AccountsViewModel::faultField() const {
+    if (!portInRange(port_)) {
+        return Field::None;
+    }
+    return fieldOf(draftFault().field);
 }
 
 bool AccountsViewModel::canSave() const {

@@ -38,13 +38,6 @@ std::vector<std::string> idsOf(const std::vector<core::CallRecord>& rows) {
     return ids;
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
-
 }  // namespace
 
 HistoryViewModel::Stamp stampFor(core::WallTime when, core::WallTime now) {
@@ -453,14 +446,7 @@ std::string HistoryViewModel::callBackTarget(const core::CallRecord& record) con
     // The far end wrote its own address: its host, port, maddr, transport and headers would choose
     // where this phone sends the call. Only its number goes back, through the line, so the call
     // reaches the line's own switch.
-    std::string_view rest = target;
-    for (const std::string_view scheme : {std::string_view("sips:"), std::string_view("sip:"), std::string_view("tel:")}) {
-        if (rest.size() >= scheme.size() && sameIgnoringCase(rest.substr(0, scheme.size()), scheme)) {
-            rest.remove_prefix(scheme.size());
-            break;
-        }
-    }
-    return std::string(rest.substr(0, rest.find_first_of("@;?")));
+    return core::callBackNumber(target);
 }
 
 void HistoryViewModel::redial(const QString& id) {

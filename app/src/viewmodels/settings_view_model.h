@@ -644,7 +644,11 @@ public slots:
     void setApiEnabled(bool wanted);
     void setApiPort(int wanted);
     void setApiResource(const QString& resource, bool wanted);
-    void setApiToken(const QString& token);
+    // A shorter token is refused (false): guessed at the pace the API allows it would fall within days.
+    bool setApiToken(const QString& token);
+    // Saves a token of 128 random bits and puts it on the clipboard for the program that will use it;
+    // empty when nothing keeps tokens.
+    QString makeApiToken();
     void removeApiToken();
     bool webhookWants(const QString& event) const;
     bool apiServes(const QString& resource) const;

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <random>
 
 #include "settings_view_model.h"
 #include "tovalin/core/foundation/http_records.h"
@@ -31,6 +32,7 @@ constexpr int kLeastFloorMegabytes = 100;
 constexpr int kMostFloorMegabytes = 100000;
 constexpr int kLeastApiPort = 1024;
 constexpr int kMostApiPort = 65535;
+constexpr int kShortestApiToken = 16;
 
 int held(int value, int least, int most) {
     return std::clamp(value, least, most);
@@ -594,10 +596,32 @@ void SettingsViewModel::setApiResource(const QString& resource, bool wanted) {
     }
 }
 
-void SettingsViewModel::setApiToken(const QString& token) {
-    if (const QString cleaned = cleanSecret(token); apiToken_ && !cleaned.isEmpty()) {
+bool SettingsViewModel::setApiToken(const QString& token) {
+    const QString cleaned = cleanSecret(token);
+    if (cleaned.isEmpty()) {
+        return true;
+    }
+    if (cleaned.size() < kShortestApiToken) {
+        return false;
+    }
+    if (apiToken_) {
         apiToken_(cleaned);
     }
+    return true;
+}
+
+QString SettingsViewModel::makeApiToken() {
+    if (!apiToken_) {
+        return {};
+    }
+    std::random_device device;
+    QString made;
+    for (int word = 0; word < 4; ++word) {
+        made += QStringLiteral("%1").arg(static_cast<quint32>(device()), 8, 16, QLatin1Char('0'));
+    }
+    apiToken_(made);
+    copyToClipboard(made);
+    return made;
 }
 
 void SettingsViewModel::removeApiToken() {

@@ -394,14 +394,16 @@ TEST_F(AccountsWiring, ATokenIsKeptUnderItsNameOffTheGuiThreadAndOnlyItsRemovalE
     EXPECT_FALSE(settings.apiTokenStored());
 
     QSignalSpy told(&settings, &ui::SettingsViewModel::apiTokenChanged);
-    settings.setApiToken("  api-token \n");
+    // A token short enough to be guessed is refused and nothing is kept.
+    EXPECT_FALSE(settings.setApiToken("  short-token \n"));
+    EXPECT_TRUE(settings.setApiToken("  api-token-of-the-desk \n"));
     // The keyring is never waited for on this thread: its answer comes through the queue.
     EXPECT_FALSE(settings.apiTokenStored());
     EXPECT_TRUE(within([&settings] { return settings.apiTokenStored(); }));
     EXPECT_EQ(told.count(), 1);
     std::string kept;
     ASSERT_EQ(store.fetch(kApiTokenName, kept), secrets::SecretStatus::ok);
-    EXPECT_EQ(kept, "api-token");
+    EXPECT_EQ(kept, "api-token-of-the-desk");
     // An empty field, or blanks and line breaks alone, are no token and erase nothing.
     for (const QString& blank : {QString(), QStringLiteral(" \n\t \r\n ")}) {
         settings.setApiToken(blank);
@@ -421,6 +423,17 @@ TEST_F(AccountsWiring, ATokenIsKeptUnderItsNameOffTheGuiThreadAndOnlyItsRemovalE
     std::ifstream file(settingsFile());
     const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(written.find("api-token"), std::string::npos);
+
+    // A made token is random, kept, and made anew each time.
+    const QString made = settings.makeApiToken();
+    EXPECT_EQ(made.size(), 32);
+    EXPECT_TRUE(within([&settings] { return settings.apiTokenStored(); }));
+    ASSERT_EQ(store.fetch(kApiTokenName, kept), secrets::SecretStatus::ok);
+    EXPECT_EQ(QString::fromStdString(kept), made);
+    const QString again = settings.makeApiToken();
+    EXPECT_NE(again, made);
+    EXPECT_TRUE(within([&] { return store.fetch(kApiTokenName, kept) == secrets::SecretStatus::ok &&
+                                    QString::fromStdString(kept) == again; }));
 }
 
 // Of two answers of the keyring only the newest question's is shown: a slow first one does not undo
@@ -432,7 +445,7 @@ TEST_F(AccountsWiring, OnlyTheAnswerToTheNewestTokenQuestionIsShown) {
     wireTheTokens(settings, keyring, store, nullptr);
     EXPECT_TRUE(within([&settings] { return !settings.apiTokenStored(); }));
     QSignalSpy told(&settings, &ui::SettingsViewModel::apiTokenChanged);
-    settings.setApiToken("first");
+    settings.setApiToken("first-of-two-tokens");
     settings.removeApiToken();
     // Both answered: the worker takes its calls in order.
     EXPECT_FALSE(tokenHeld(keyring, store, kApiTokenName));

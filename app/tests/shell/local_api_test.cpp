@@ -722,11 +722,11 @@ TEST_F(LocalApi, TheKeyringIsAskedForTheTokenOnceAndAgainWhenTheWindowKeepsANewO
 
     wireTheTokens(*wiring->viewModel, keyring, *host->credentials, nullptr,
                   [&own] { own.apiHost().tokenChanged(); });
-    wiring->viewModel->setApiToken(QStringLiteral("third"));
-    EXPECT_TRUE(within([&] { return status("third") == 200; }));
+    wiring->viewModel->setApiToken(QStringLiteral("third-from-the-window"));
+    EXPECT_TRUE(within([&] { return status("third-from-the-window") == 200; }));
     EXPECT_EQ(status("first"), 401);
     wiring->viewModel->removeApiToken();
-    EXPECT_TRUE(within([&] { return status("third") == 401; }));
+    EXPECT_TRUE(within([&] { return status("third-from-the-window") == 401; }));
     own.leaving();
 }
 

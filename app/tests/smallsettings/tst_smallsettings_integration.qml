@@ -160,26 +160,33 @@ SmallSettingsCase {
         compare(shownCalled(section, "apiNote").text,
                 "A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below it answers with its counters and nothing else. With one, a program that presents it may read, control calls and change what is stored: anything that can run a program here and knows the token can pick up your telephone.")
 
+        // A token short enough to guess is refused, and the page says so.
         typeInto(reach(window, token), "desk-token")
         compare(token.text, "")
+        verify(shownCalled(section, "apiTokenRefused").visible)
+        compare(shownCalled(section, "apiTokenRefused").text, "A token needs at least 16 characters; this one was not saved.")
+        verify(!settings.apiTokenStored)
+        typeInto(reach(window, token), "desk-token-of-the-phone")
+        compare(token.text, "")
         tryVerify(() => settings.apiTokenStored, 5000)
-        compare(around.kept("integration:api"), "desk-token")
+        verify(!anyCalled(section, "apiTokenRefused").visible)
+        compare(around.kept("integration:api"), "desk-token-of-the-phone")
         compare(token.placeholderText, "Saved — type to replace it")
         compare(around.curl(first, "/accounts", ""), 401)
         compare(around.curl(first, "/accounts", "wrong-token"), 401)
-        compare(around.curl(first, "/accounts", "desk-token"), 200)
+        compare(around.curl(first, "/accounts", "desk-token-of-the-phone"), 200)
         // A blank edit keeps the token.
         typeInto(token, "  ")
         wait(300)
-        compare(around.curl(first, "/accounts", "desk-token"), 200)
+        compare(around.curl(first, "/accounts", "desk-token-of-the-phone"), 200)
         shoot(window, "settings-integration-api")
 
         // The counters' switch, from the diagnostics interface, turns their route off.
         mouseClick(reach(window, counters))
         tryVerify(() => !settings.apiServes("metrics"), 2000)
-        tryVerify(() => around.curl(first, "/metrics", "desk-token") === 404, 5000)
+        tryVerify(() => around.curl(first, "/metrics", "desk-token-of-the-phone") === 404, 5000)
         mouseClick(counters)
-        tryVerify(() => around.curl(first, "/metrics", "desk-token") === 200, 5000)
+        tryVerify(() => around.curl(first, "/metrics", "desk-token-of-the-phone") === 200, 5000)
 
         // Digit by digit nothing is applied; the edit's end applies the port once.
         const next = around.freePort()
@@ -193,7 +200,7 @@ SmallSettingsCase {
         }
         keyClick(Qt.Key_Return)
         compare(settings.apiPort, next)
-        tryVerify(() => around.curl(next, "/metrics", "desk-token") === 200, 15000, "the API moved")
+        tryVerify(() => around.curl(next, "/metrics", "desk-token-of-the-phone") === 200, 15000, "the API moved")
         typeInto(port, "80")
         compare(settings.apiPort, next, "a port below 1024 is not taken")
         port.focus = false
@@ -213,7 +220,7 @@ SmallSettingsCase {
         mouseClick(dialog.affirmative)
         tryVerify(() => !settings.apiTokenStored, 5000)
         compare(around.kept("integration:api"), "")
-        compare(around.curl(next, "/accounts", "desk-token"), 401, "the token is gone")
+        compare(around.curl(next, "/accounts", "desk-token-of-the-phone"), 401, "the token is gone")
         compare(around.curl(next, "/calls", ""), 401, "and nothing is open without it")
         compare(around.curl(next, "/metrics", ""), 200)
         tryVerify(() => !dialog.visible, 2000)

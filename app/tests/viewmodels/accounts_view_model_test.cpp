@@ -359,6 +359,12 @@ TEST_F(AccountsViewModelTest, AStoredLineNoHeaderMayCarryFailsSayingWhyAndItsCar
     EXPECT_EQ(row.value("problem").value<Problem>(), Problem::InvalidConfiguration);
     EXPECT_EQ(row.value("detail"), "the domain is not a host name or an address");
     EXPECT_EQ(view->spotlightProblem(), Problem::InvalidConfiguration);
+    // The window and the log name the field and say why, not only that something is not valid.
+    EXPECT_EQ(view->spotlightFault(), AccountsViewModel::Fault::InvalidHost);
+    EXPECT_EQ(view->spotlightFaultField(), AccountsViewModel::Field::Domain);
+    EXPECT_TRUE(log->contains(core::LogLevel::warning,
+                              "failed: invalid-configuration \u2014 the domain is not a host name or an address"))
+        << logged(*log);
     EXPECT_FALSE(onTelephone(*host, [this] { return host->engine->hasAccount("b1"); }));
 
     view->select("b1");

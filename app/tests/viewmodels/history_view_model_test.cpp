@@ -410,6 +410,43 @@ TEST(HistoryRedial, ChoosesTheLineAndCallsTheNumberBack) {
     EXPECT_TRUE(history.contactSeed("nobody").isEmpty());
 }
 
+// A caller's own address steers no call back: a From that names a host where a user would be, or a
+// second scheme, leaves nothing to dial rather than a host to dial.
+TEST(HistoryRedial, ACallerWhoseAddressNamesAHostOrASecondSchemeIsCalledBackAtItsUserPartOrNotAtAll) {
+    HistoryViewModel history;
+    QSignalSpy requested(&history, &HistoryViewModel::dialRequested);
+    QSignalSpy refused(&history, &HistoryViewModel::dialRefused);
+    history.applyAccounts({logLine("a1", true, "alice")}, "a1");
+    struct Row {
+        std::string remoteUri;
+        QString dialled;  // empty: refused, with nothing to dial
+    };
+    const std::vector<Row> rows{
+        {"<sip:sip:127.0.0.1:5099>", ""},
+        {"sips:sip:bob@127.0.0.1:5099", ""},
+        {"sip:sip:evil.example;transport=tcp", ""},
+        {"sip:+15550100;x=@evil.example", ""},
+        {"sip:bob@evil.example;transport=tcp", "bob"},
+        {"tel:+4930777", "+4930777"},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        core::CallRecord row = logCall("in-" + std::to_string(i), core::CallDirection::incoming, true);
+        row.remoteUri = rows[i].remoteUri;
+        history.applyCalls({row});
+        const qsizetype before = requested.count();
+        const qsizetype refusedBefore = refused.count();
+        history.redial(QString::fromStdString(row.id));
+        if (rows[i].dialled.isEmpty()) {
+            EXPECT_EQ(requested.count(), before) << rows[i].remoteUri;
+            ASSERT_EQ(refused.count(), refusedBefore + 1) << rows[i].remoteUri;
+            EXPECT_EQ(refused.last().at(0).value<Dialling::Refusal>(), Dialling::Refusal::NothingToDial);
+        } else {
+            ASSERT_EQ(requested.count(), before + 1) << rows[i].remoteUri;
+            EXPECT_EQ(requested.last().at(0).toString(), rows[i].dialled) << rows[i].remoteUri;
+        }
+    }
+}
+
 // One call of the big log, made up from its position: 0 is the newest.
 core::CallRecord madeUp(int i) {
     static const std::vector<core::CallEndReason> reasons{

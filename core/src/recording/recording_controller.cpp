@@ -27,6 +27,9 @@ std::string joined(const std::vector<std::string>& ids) {
     return text;
 }
 
+// How often a finished recording's row the store did not take is tried again.
+constexpr std::int64_t kWriteAgainMs = 5000;
+
 void note(LogLevel level, std::string_view message, const std::vector<std::string>& calls) {
     const std::string call = joined(calls);
     Logger::instance().log(level, kComponent, message, {{"call", call}});
@@ -128,6 +131,15 @@ RecordingController::RecordingController(IRecordingTaps& taps, EncoderFactory en
 RecordingController::~RecordingController() {
     listener_ = nullptr;
     stopAll();
+    if (scheduler_ != nullptr && writeAgainTimer_ != 0) {
+        scheduler_->cancel(writeAgainTimer_);
+    }
+    // A last try: the room may be back since.
+    writeWhatWaits();
+}
+
+void RecordingController::setScheduler(IScheduler* scheduler) {
+    scheduler_ = scheduler;
 }
 
 void RecordingController::setConsent(const ConsentPlan& plan) {
@@ -612,27 +624,17 @@ RecordingController::Finished RecordingController::close(std::size_t position) {
 
     bool written = false;
     if (store_ != nullptr) {
-        Recording stored;
-        const bool found = store_->recording(id, stored) == StoreStatus::ok;
-        if (found && stored.deleted_at != WallTime{}) {
-            // Deleted while it ran: the deletion stands, and what was recorded since goes with it.
-            std::vector<std::string> files{row.file_path, row.file_path + ".partial"};
-            for (const RecordingStem& stem : row.stems) {
-                files.push_back(stem.file_path);
-                files.push_back(stem.file_path + ".partial");
-            }
-            removeRecordingFiles(session->root, id, files);
-            note(LogLevel::info, "the recording was deleted while it ran, so its files are not kept", session->calls);
-        } else {
-            if (found) {
-                keepWhatAPersonChanged(stored, row);
-            }
-            const StoreStatus saved = store_->save(row);
-            written = saved == StoreStatus::ok;
-            if (!written) {
-                note(LogLevel::error, "the recording was made and the row was not written: " + std::string(toString(saved)),
-                     session->calls);
-            }
+        Unwritten finished{row, session->root, session->calls};
+        StoreStatus saved = StoreStatus::ok;
+        const Filed filed = file(finished, saved);
+        written = filed == Filed::written;
+        if (written) {
+            row = finished.row;
+        }
+        if (filed == Filed::failed) {
+            note(LogLevel::error, "the recording was made and the row was not written: " + std::string(toString(saved)),
+                 session->calls);
+            keepUnwritten(std::move(finished));
         }
     }
     if (listener_) {
@@ -642,6 +644,83 @@ RecordingController::Finished RecordingController::close(std::size_t position) {
         writtenListener_(row);
     }
     return Finished{outcome, row};
+}
+
+RecordingController::Filed RecordingController::file(Unwritten& finished, StoreStatus& saved) {
+    Recording& row = finished.row;
+    Recording stored;
+    const bool found = store_->recording(row.id, stored) == StoreStatus::ok;
+    if (found && stored.deleted_at != WallTime{}) {
+        // Deleted while it ran: the deletion stands, and what was recorded since goes with it.
+        std::vector<std::string> files{row.file_path, row.file_path + ".partial"};
+        for (const RecordingStem& stem : row.stems) {
+            files.push_back(stem.file_path);
+            files.push_back(stem.file_path + ".partial");
+        }
+        removeRecordingFiles(finished.root, row.id, files);
+        note(LogLevel::info, "the recording was deleted while it ran, so its files are not kept", finished.calls);
+        return Filed::dropped;
+    }
+    Recording kept = row;
+    if (found) {
+        keepWhatAPersonChanged(stored, kept);
+    }
+    saved = store_->save(kept);
+    if (saved != StoreStatus::ok) {
+        return Filed::failed;
+    }
+    row = std::move(kept);
+    return Filed::written;
+}
+
+void RecordingController::keepUnwritten(Unwritten finished) {
+    const auto same = std::find_if(unwritten_.begin(), unwritten_.end(),
+                                   [&](const Unwritten& one) { return one.row.id == finished.row.id; });
+    if (same == unwritten_.end()) {
+        note(LogLevel::warning, "the recording's row waits, with its length and size, until it can be written",
+             finished.calls);
+        unwritten_.push_back(std::move(finished));
+    }
+    if (scheduler_ != nullptr && writeAgainTimer_ == 0) {
+        writeAgainTimer_ = scheduler_->scheduleAfter(kWriteAgainMs, [this] {
+            writeAgainTimer_ = 0;
+            writeWhatWaits();
+        });
+    }
+}
+
+void RecordingController::writeWhatWaits() {
+    if (store_ == nullptr || unwritten_.empty()) {
+        return;
+    }
+    std::vector<Unwritten> waiting;
+    waiting.swap(unwritten_);
+    std::vector<Recording> written;
+    for (Unwritten& finished : waiting) {
+        StoreStatus saved = StoreStatus::ok;
+        switch (file(finished, saved)) {
+            case Filed::written:
+                note(LogLevel::info, "wrote the recording's row it could not write before", finished.calls);
+                written.push_back(finished.row);
+                break;
+            case Filed::dropped:
+                break;
+            case Filed::failed:
+                unwritten_.push_back(std::move(finished));
+                break;
+        }
+    }
+    if (!unwritten_.empty() && scheduler_ != nullptr && writeAgainTimer_ == 0) {
+        writeAgainTimer_ = scheduler_->scheduleAfter(kWriteAgainMs, [this] {
+            writeAgainTimer_ = 0;
+            writeWhatWaits();
+        });
+    }
+    if (writtenListener_) {
+        for (const Recording& row : written) {
+            writtenListener_(row);
+        }
+    }
 }
 
 void RecordingController::callsChanged(const std::vector<CallInfo>& calls) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "foundation/ascii_text.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/metrics.h"
 #include "tovalin/core/telephony/sip_address.h"
@@ -128,6 +129,51 @@ std::string redialTarget(const CallRecord& call) {
         return call.remoteUri.empty() ? call.number : call.remoteUri;
     }
     return call.dialedNumber.empty() ? call.number : call.dialedNumber;
+}
+
+namespace {
+
+bool plainUserCharacter(char c) {
+    return ascii::isLetter(c) || ascii::isDigit(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '*' ||
+           c == '#' || c == '+';
+}
+
+// The text when every byte is one a plain number or name holds; empty otherwise.
+std::string plainUser(std::string_view user) {
+    return !user.empty() && std::all_of(user.begin(), user.end(), plainUserCharacter) ? std::string(user)
+                                                                                     : std::string();
+}
+
+}  // namespace
+
+std::string callBackNumber(std::string_view stored) {
+    const std::string uri = parseSipAddress(stored).uri;
+    std::string_view rest = ascii::trimmed(std::string_view(uri), ascii::isBlank);
+    if (ascii::startsWithIgnoringCase(rest, "tel:")) {
+        rest.remove_prefix(4);
+        const std::string_view number = rest.substr(0, rest.find(';'));
+        const bool isNumber = !number.empty() && std::all_of(number.begin(), number.end(), [](char c) {
+            return ascii::isDigit(c) || c == '+' || c == '*' || c == '#' || c == '-' || c == '.' || c == '(' ||
+                   c == ')';
+        });
+        return isNumber ? dialable(number) : std::string();
+    }
+    bool schemed = false;
+    for (const std::string_view scheme : {std::string_view("sips:"), std::string_view("sip:")}) {
+        if (ascii::startsWithIgnoringCase(rest, scheme)) {
+            rest.remove_prefix(scheme.size());
+            schemed = true;
+            break;
+        }
+    }
+    const std::size_t at = rest.find('@');
+    if (at == std::string_view::npos) {
+        // A SIP URI without "@" names a host alone ("sip:sip:127.0.0.1:5099" is the host "sip"); a
+        // bare stored number is its own user part.
+        return schemed ? std::string() : plainUser(rest);
+    }
+    // A ":" in the userinfo starts a password; a plain user never holds one.
+    return plainUser(rest.substr(0, at));
 }
 
 WallClock defaultWallClock() {

@@ -367,6 +367,27 @@ bool namesAScheme(std::string_view text) {
     });
 }
 
+// A telephone number as a link writes it: digits, "*", "#" and "+", and the blanks, dashes, dots and
+// parentheses that only make it readable.
+bool isWrittenNumber(std::string_view text) {
+    bool digit = false;
+    for (const char c : text) {
+        digit = digit || isDigit(c) || c == '*' || c == '#';
+        if (!isDigit(c) && c != '*' && c != '#' && c != '+' && c != ' ' && c != '-' && c != '.' && c != '(' &&
+            c != ')') {
+            return false;
+        }
+    }
+    return digit;
+}
+
+// A name a callto: link may call at the line's own domain: no host, scheme or parameter in it.
+bool isPlainName(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return isAsciiLetter(c) || isDigit(c) || c == '-' || c == '_' || c == '.' || c == '~';
+    });
+}
+
 }  // namespace
 
 std::optional<std::string> dialLink(std::string_view text) {
@@ -408,9 +429,25 @@ std::optional<std::string> dialLink(std::string_view text) {
     if (namesAScheme(number)) {
         return std::nullopt;
     }
-    if (!number.empty() && number.front() != '+' && semicolon != std::string_view::npos) {
+    // A link with nothing in it ("tel:", "callto:/") dials nothing.
+    if (std::all_of(number.begin(), number.end(), [](char c) { return c == ' ' || c == '/'; })) {
+        return std::string();
+    }
+    // A tel: link is a number, and so is a callto: link unless it names someone at the line's own
+    // domain: anything else ("tel:x@host", "tel:<sip:bob@host>", "callto:bob@host") would reach a
+    // host the link chose.
+    if (!isWrittenNumber(number)) {
+        if (known == "callto" && isPlainName(number)) {
+            return number;
+        }
+        return std::nullopt;
+    }
+    if (number.front() != '+' && semicolon != std::string_view::npos) {
         const std::string context = percentDecoded(parameter(rest.substr(semicolon + 1), "phone-context"));
         if (!context.empty() && context.front() == '+') {
+            if (!isWrittenNumber(context)) {
+                return std::nullopt;
+            }
             // A local number with a global context dials as the full international number.
             return dialable(context + number);
         }

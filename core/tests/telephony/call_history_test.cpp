@@ -157,6 +157,44 @@ TEST_F(CallHistoryTest, RedialTargetPrefersTheAddressOrTheDialledText) {
     }
 }
 
+// A caller writes its own address: the call back takes its user part as a URI parser reads it, and
+// never a text that still names a scheme, a host or a password.
+TEST(CallBackNumber, IsTheUserPartAsAUriParserReadsItAndNothingThatNamesASchemeOrHost) {
+    struct Row {
+        std::string stored;
+        std::string number;
+    };
+    const std::vector<Row> table = {
+        {"sip:201@pbx.example", "201"},
+        {"<sip:+4930555@pbx.example:5070;transport=tcp>", "+4930555"},
+        {"SIPS:bob@pbx.example", "bob"},
+        {"sip:0301234@192.0.2.7:5099;maddr=192.0.2.8;transport=tcp?Route=%3Csip:192.0.2.9%3E", "0301234"},
+        {"tel:+49-30-777;phone-context=x", "+4930777"},
+        {"201", "201"},
+        {"201@pbx.example", "201"},
+        // No "@": the text after the scheme is a host, not a user.
+        {"<sip:sip:127.0.0.1:5099>", ""},
+        {"sip:sip:127.0.0.1:5099", ""},
+        {"sip:sip:evil.example;transport=tcp", ""},
+        {"sip:evil.example", ""},
+        // A ":" in the userinfo is a password.
+        {"sips:sip:bob@pbx.example", ""},
+        {"sip:bob:secret@pbx.example", ""},
+        {"sip:+15550100;x=@evil.example", ""},
+        {"sip:%73ip%3Abob@pbx.example", ""},
+        {"sip:@pbx.example", ""},
+        {"tel:x@evil.example", ""},
+        {"tel:sip:bob@evil.example", ""},
+        {"tel:", ""},
+        {"http://evil.example/", ""},
+        {"callto:bob@evil.example", ""},
+        {"", ""},
+    };
+    for (const Row& row : table) {
+        EXPECT_EQ(callBackNumber(row.stored), row.number) << row.stored;
+    }
+}
+
 TEST_F(CallHistoryTest, OneRowPerCallHoweverOftenItsEndArrives) {
     historian.setAddressLookup([](const std::string& accountId) {
         return CallHistorian::AccountIdentity{"uuid-of-" + accountId, "sip:100@pbx.example"};

@@ -264,14 +264,29 @@ TEST(SipAddressTest, DialLinkReadsTelCalltoSipAndSipsLinks) {
          "1234"},
         {"t\0el:12"s, std::nullopt},
         {"t\xc3\xa9l:12", std::nullopt},
-        {"tel:+49 30 \xc3\xbc 1", "+49301"},
+        {"tel:+49 30 \xc3\xbc 1", std::nullopt},
         // Control bytes go before the number is read, and a second scheme inside is refused.
         {"tel:%01tel:evil.example", std::nullopt},
         {"callto:%01sip:bob@evil.example", std::nullopt},
         {"callto:sip:bob@evil.example", std::nullopt},
         {"callto://%0D%0Asips:bob@evil.example", std::nullopt},
         {"tel:%0012%0D34", "1234"},
-        {"callto:alice@example.com:5060", "alice@example.com:5060"},
+        // A tel: link is a number and a callto: link a number or a name: nothing names a host.
+        {"callto:alice@example.com:5060", std::nullopt},
+        {"callto:bob@evil.example", std::nullopt},
+        {"callto://bob@evil.example", std::nullopt},
+        {"tel:x@evil.example", std::nullopt},
+        {"tel:%20sip:bob@evil.example", std::nullopt},
+        {"tel:<sip:bob@evil.example>", std::nullopt},
+        {"tel:%3Csip:bob@evil.example%3E", std::nullopt},
+        {"tel:+1555@evil.example", std::nullopt},
+        {"tel:alice", std::nullopt},
+        {"tel:5550100;phone-context=+@evil.example", std::nullopt},
+        {"tel:5550100;phone-context=%2B1%40evil.example", std::nullopt},
+        {"tel:(030) 555-01.00", "0305550100"},
+        {"tel:*21#", "*21#"},
+        {"callto:bob.smith", "bob.smith"},
+        {"callto:bob;transport=tcp", "bob"},
     };
     for (const LinkRow& row : rows) {
         EXPECT_EQ(dialLink(row.link), row.expected) << row.link;

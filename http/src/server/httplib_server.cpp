@@ -121,6 +121,7 @@ core::ApiRequest requestFor(const httplib::Request& request, std::string body) {
     api.path = request.path;
     api.query = rawQueryOf(request.target);
     api.body = std::move(body);
+    api.peer = request.remote_addr;
     for (const auto& [name, value] : request.headers) {
         if (!isLibraryAddition(name)) {
             api.headers.emplace_back(name, value);

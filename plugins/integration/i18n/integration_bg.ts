@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Тестовото събитие не беше изпратено. Проверете адреса по-горе.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Създай случаен токен</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Токенът трябва да има поне 16 знака; този не беше запазен.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Запазен е случаен токен и е копиран в системния буфер.</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Zkušební událost nebyla odeslána. Zkontrolujte adresu výše.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Vytvořit náhodný token</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Token musí mít alespoň 16 znaků; tento nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Náhodný token byl uložen a zkopírován do schránky.</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Testhændelsen blev ikke sendt. Kontrollér adressen ovenfor.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Lav et tilfældigt token</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Et token skal have mindst 16 tegn; dette blev ikke gemt.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Et tilfældigt token blev gemt og kopieret til udklipsholderen.</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Das Testereignis wurde nicht gesendet. Prüfen Sie die Adresse oben.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Zufälliges Token erzeugen</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Ein Token braucht mindestens 16 Zeichen; dieses wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Ein zufälliges Token wurde gespeichert und in die Zwischenablage kopiert.</translation>
+    </message>
 </context>
 </TS>

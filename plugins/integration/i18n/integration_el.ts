@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Το δοκιμαστικό συμβάν δεν στάλθηκε. Ελέγξτε τη διεύθυνση παραπάνω.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Δημιουργία τυχαίου διακριτικού</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Ένα διακριτικό χρειάζεται τουλάχιστον 16 χαρακτήρες· αυτό δεν αποθηκεύτηκε.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Ένα τυχαίο διακριτικό αποθηκεύτηκε και αντιγράφηκε στο πρόχειρο.</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>La testa evento ne estis sendita. Kontrolu la supran adreson.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Fari hazardan alirĵetonon</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Alirĵetono bezonas almenaŭ 16 signojn; ĉi tiu ne estis konservita.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Hazarda alirĵetono estis konservita kaj kopiita al la tondujo.</translation>
+    </message>
 </context>
 </TS>

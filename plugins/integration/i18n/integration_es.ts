@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>El evento de prueba no se envió. Compruebe la dirección de arriba.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Crear un token aleatorio</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Un token necesita al menos 16 caracteres; este no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Se ha guardado un token aleatorio y se ha copiado al portapapeles.</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Testsündmust ei saadetud. Kontrollige ülalolevat aadressi.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Loo juhuslik juurdepääsuvõti</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Juurdepääsuvõtmes peab olema vähemalt 16 märki; seda ei salvestatud.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Juhuslik juurdepääsuvõti salvestati ja kopeeriti lõikelauale.</translation>
+    </message>
 </context>
 </TS>

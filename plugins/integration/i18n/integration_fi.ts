@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Testitapahtumaa ei lähetetty. Tarkista yllä oleva osoite.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Luo satunnainen pääsytunnus</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Pääsytunnuksessa on oltava vähintään 16 merkkiä; tätä ei tallennettu.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Satunnainen pääsytunnus tallennettiin ja kopioitiin leikepöydälle.</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>L’événement de test n’a pas été envoyé. Vérifiez l’adresse ci-dessus.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Créer un jeton aléatoire</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Un jeton doit compter au moins 16 caractères ; celui-ci n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Un jeton aléatoire a été enregistré et copié dans le presse-papiers.</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Probni događaj nije poslan. Provjerite adresu gore.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Stvori nasumični token</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Token mora imati najmanje 16 znakova; ovaj nije spremljen.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Nasumični token je spremljen i kopiran u međuspremnik.</translation>
+    </message>
 </context>
 </TS>

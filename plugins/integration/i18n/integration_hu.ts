@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>A próbaesemény nem lett elküldve. Ellenőrizze a fenti címet.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Véletlen token készítése</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>A tokennek legalább 16 karakterből kell állnia; ez nem lett mentve.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Egy véletlen token el lett mentve és a vágólapra másolva.</translation>
+    </message>
 </context>
 </TS>

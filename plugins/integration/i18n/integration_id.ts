@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Peristiwa uji tidak dikirim. Periksa alamat di atas.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Buat token acak</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Token harus berisi setidaknya 16 karakter; token ini tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Token acak telah disimpan dan disalin ke papan klip.</translation>
+    </message>
 </context>
 </TS>

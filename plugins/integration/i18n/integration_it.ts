@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>L&apos;evento di prova non è stato inviato. Controlla l&apos;indirizzo qui sopra.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Crea un token casuale</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Un token deve avere almeno 16 caratteri; questo non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Un token casuale è stato salvato e copiato negli appunti.</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Bandomasis įvykis neišsiųstas. Patikrinkite adresą aukščiau.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Sukurti atsitiktinį žetoną</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Žetoną turi sudaryti bent 16 ženklų; šis neišsaugotas.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Atsitiktinis žetonas išsaugotas ir nukopijuotas į iškarpinę.</translation>
+    </message>
 </context>
 </TS>

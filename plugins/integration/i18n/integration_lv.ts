@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Pārbaudes notikums netika nosūtīts. Pārbaudiet adresi augstāk.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Izveidot nejaušu marķieri</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Marķierim jābūt vismaz 16 rakstzīmēm; šis netika saglabāts.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Nejaušs marķieris tika saglabāts un nokopēts starpliktuvē.</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Testhendelsen ble ikke sendt. Sjekk adressen ovenfor.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Lag et tilfeldig token</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Et token må ha minst 16 tegn; dette ble ikke lagret.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Et tilfeldig token ble lagret og kopiert til utklippstavlen.</translation>
+    </message>
 </context>
 </TS>

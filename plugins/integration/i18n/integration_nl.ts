@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>De testgebeurtenis is niet verstuurd. Controleer het adres hierboven.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Willekeurig token maken</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Een token moet minstens 16 tekens hebben; dit token is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Er is een willekeurig token opgeslagen en naar het klembord gekopieerd.</translation>
+    </message>
 </context>
 </TS>

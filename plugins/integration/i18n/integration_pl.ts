@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Zdarzenie testowe nie zostało wysłane. Sprawdź adres powyżej.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Utwórz losowy token</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Token musi mieć co najmniej 16 znaków; ten nie został zapisany.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Losowy token został zapisany i skopiowany do schowka.</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>O evento de teste não foi enviado. Verifique o endereço acima.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Criar um token aleatório</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Um token precisa de pelo menos 16 caracteres; este não foi guardado.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Foi guardado um token aleatório e copiado para a área de transferência.</translation>
+    </message>
 </context>
 </TS>

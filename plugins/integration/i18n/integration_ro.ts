@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Evenimentul de test nu a fost trimis. Verificați adresa de mai sus.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Creează un token aleatoriu</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Un token trebuie să aibă cel puțin 16 caractere; acesta nu a fost salvat.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Un token aleatoriu a fost salvat și copiat în clipboard.</translation>
+    </message>
 </context>
 </TS>

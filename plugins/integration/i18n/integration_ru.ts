@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Тестовое событие не отправлено. Проверьте адрес выше.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Создать случайный токен</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Токен должен содержать не менее 16 символов; этот не сохранён.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Случайный токен сохранён и скопирован в буфер обмена.</translation>
+    </message>
 </context>
 </TS>

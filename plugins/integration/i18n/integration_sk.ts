@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Testovacia udalosť sa neodoslala. Skontrolujte adresu vyššie.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Vytvoriť náhodný token</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Token musí mať aspoň 16 znakov; tento nebol uložený.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Náhodný token bol uložený a skopírovaný do schránky.</translation>
+    </message>
 </context>
 </TS>

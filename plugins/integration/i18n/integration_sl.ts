@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Preizkusni dogodek ni bil poslan. Preverite naslov zgoraj.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Ustvari naključni žeton</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Žeton mora imeti vsaj 16 znakov; ta ni bil shranjen.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Naključni žeton je bil shranjen in kopiran v odložišče.</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Пробни догађај није послат. Проверите адресу изнад.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Направи насумични токен</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Токен мора имати најмање 16 знакова; овај није сачуван.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Насумични токен је сачуван и копиран у оставу.</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Testhändelsen skickades inte. Kontrollera adressen ovan.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Skapa en slumpmässig token</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>En token måste ha minst 16 tecken; den här sparades inte.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>En slumpmässig token sparades och kopierades till urklipp.</translation>
+    </message>
 </context>
 </TS>

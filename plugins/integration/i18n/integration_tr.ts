@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Deneme olayı gönderilmedi. Yukarıdaki adresi denetleyin.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Rastgele belirteç oluştur</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Bir belirteç en az 16 karakter olmalıdır; bu belirteç kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Rastgele bir belirteç kaydedildi ve panoya kopyalandı.</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Тестову подію не надіслано. Перевірте адресу вище.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Створити випадковий токен</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Токен має містити щонайменше 16 символів; цей не збережено.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Випадковий токен збережено й скопійовано до буфера обміну.</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,17 @@
         <source>The test event was not sent. Check the address above.</source>
         <translation>Sự kiện thử chưa được gửi. Hãy kiểm tra địa chỉ ở trên.</translation>
     </message>
+    <message>
+        <source>Make a random token</source>
+        <translation>Tạo token ngẫu nhiên</translation>
+    </message>
+    <message>
+        <source>A token needs at least 16 characters; this one was not saved.</source>
+        <translation>Token cần có ít nhất 16 ký tự; token này chưa được lưu.</translation>
+    </message>
+    <message>
+        <source>A random token was saved and copied to the clipboard.</source>
+        <translation>Một token ngẫu nhiên đã được lưu và sao chép vào bảng nhớ tạm.</translation>
+    </message>
 </context>
 </TS>

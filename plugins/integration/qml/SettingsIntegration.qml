@@ -355,7 +355,19 @@ ColumnLayout {
             objectName: "apiToken"
             stored: settings.apiTokenStored
             unsaved: qsTr("Token")
-            onTyped: given => settings.setApiToken(given)
+            onTyped: given => {
+                apiTokenMade.visible = false
+                apiTokenRefused.visible = !settings.setApiToken(given)
+            }
+        }
+        Button {
+            objectName: "makeApiToken"
+            flat: true
+            text: qsTr("Make a random token")
+            onClicked: {
+                apiTokenRefused.visible = false
+                apiTokenMade.visible = settings.makeApiToken() !== ""
+            }
         }
         Button {
             objectName: "removeApiToken"
@@ -364,6 +376,27 @@ ColumnLayout {
             text: qsTr("Remove")
             onClicked: removeApiToken.open()
         }
+    }
+    Label {
+        id: apiTokenRefused
+        objectName: "apiTokenRefused"
+        visible: false
+        Layout.fillWidth: true
+        font.pixelSize: 12
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        color: Ink.bad(Material.theme)
+        text: qsTr("A token needs at least 16 characters; this one was not saved.")
+    }
+    Label {
+        id: apiTokenMade
+        objectName: "apiTokenMade"
+        visible: false
+        Layout.fillWidth: true
+        font.pixelSize: 12
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        text: qsTr("A random token was saved and copied to the clipboard.")
     }
     SecretNote { objectName: "apiSecretNote" }
     SubHeading {

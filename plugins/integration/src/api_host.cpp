@@ -1,14 +1,38 @@
 #include "tovalin/plugins/integration/api_host.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "tovalin/core/foundation/metrics.h"
 #include "tovalin/core/outward/api_help.h"
 
 namespace tovalin::plugins::integration {
 
-ApiHost::ApiHost(TokenFunction token, std::chrono::milliseconds unreadableFor)
-    : token_(std::move(token)), unreadableFor_(unreadableFor) {
+namespace {
+
+// The token of a Bearer credential; the scheme's letter case is not significant (RFC 7235 2.1).
+std::optional<std::string_view> bearerToken(std::string_view header) {
+    constexpr std::string_view scheme = "bearer";
+    if (header.size() <= scheme.size() || header[scheme.size()] != ' ') {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(header[i])) != scheme[i]) {
+            return std::nullopt;
+        }
+    }
+    header.remove_prefix(scheme.size());
+    while (!header.empty() && header.front() == ' ') {
+        header.remove_prefix(1);
+    }
+    return header;
+}
+
+}  // namespace
+
+ApiHost::ApiHost(TokenFunction token, std::chrono::milliseconds unreadableFor, TokenGuesses::Pace guessing)
+    : token_(std::move(token)), unreadableFor_(unreadableFor), guesses_(guessing) {
+    telling_ = std::thread([this] { tellingLoop_.run(); });
     server_ = std::make_unique<http::HttplibServer>(
         [this](const core::ApiRequest& request) { return answer(request); },
         [this](const core::ApiRequest& head) { return refusalBeforeBody(head); });
@@ -18,6 +42,10 @@ ApiHost::ApiHost(TokenFunction token, std::chrono::milliseconds unreadableFor)
 ApiHost::~ApiHost() {
     server_->stop();
     server_.reset();
+    tellingLoop_.stop();
+    telling_.join();
+    // What was counted in the windows still open is told now rather than lost.
+    (void)guesses_.close(std::chrono::steady_clock::time_point::max());
 }
 
 void ApiHost::apply(core::ApiSettings settings) {
@@ -97,8 +125,8 @@ core::ApiPermissions ApiHost::permissionsFor(const core::ApiRequest& request) co
         static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::seconds>(unreadablePause).count());
     permissions.tokenConfigured = token && token->held();
     // Only the Bearer scheme carries the token: a bare value is no credential.
-    permissions.authorised =
-        token && header.starts_with("Bearer ") && token->matches(std::string_view(header).substr(7));
+    const std::optional<std::string_view> presented = bearerToken(header);
+    permissions.authorised = token && presented && token->matches(*presented);
     std::vector<std::string> off;
     {
         std::lock_guard lock(settingsLock_);
@@ -123,7 +151,60 @@ core::ApiPermissions ApiHost::admitted(const core::ApiRequest& request, bool tra
     return permissions;
 }
 
+std::optional<core::ApiResponse> ApiHost::paced(const core::ApiRequest& request) const {
+    const std::string header = request.header("Authorization");
+    if (header.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<core::SecretDigest> token = tokenDigest();
+    // With no token set, or none read yet, there is nothing a credential could be found to match.
+    if (!token || !token->held()) {
+        return std::nullopt;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (const auto wait = guesses_.spend(request.peer, now)) {
+        tellGuessesLater();
+        core::ApiResponse response = core::apiError(429, "too many wrong tokens; ask again later");
+        const auto seconds = std::max<std::int64_t>(1, (wait->count() + 999) / 1000);
+        response.headers.emplace_back("Retry-After", std::to_string(seconds));
+        return response;
+    }
+    const std::optional<std::string_view> presented = bearerToken(header);
+    if (presented && token->matches(*presented)) {
+        guesses_.right(request.peer);
+        return std::nullopt;
+    }
+    guesses_.wrong(request.peer, now);
+    tellGuessesLater();
+    return std::nullopt;
+}
+
+void ApiHost::tellGuessesLater() const {
+    std::lock_guard lock(tellingLock_);
+    if (tellingScheduled_) {
+        return;
+    }
+    tellingScheduled_ = true;
+    const std::optional<std::chrono::steady_clock::time_point> next =
+        guesses_.close(std::chrono::steady_clock::now());
+    const auto delay = next ? std::chrono::ceil<std::chrono::milliseconds>(*next - std::chrono::steady_clock::now())
+                            : std::chrono::milliseconds(0);
+    tellingLoop_.scheduleAfter(std::max<std::int64_t>(1, delay.count()), [this] {
+        {
+            std::lock_guard lock(tellingLock_);
+            tellingScheduled_ = false;
+        }
+        if (guesses_.close(std::chrono::steady_clock::now())) {
+            tellGuessesLater();
+        }
+    });
+}
+
 core::ApiResponse ApiHost::answer(const core::ApiRequest& request) const {
+    if (std::optional<core::ApiResponse> waits = paced(request)) {
+        counted(*waits);
+        return std::move(*waits);
+    }
     const std::string traded = request.method == "GET"
                                    ? passes_.trade(core::queryValue(request.query, "pass"), BrowserPasses::Clock::now())
                                    : std::string();
@@ -138,6 +219,10 @@ core::ApiResponse ApiHost::answer(const core::ApiRequest& request) const {
 }
 
 std::optional<core::ApiResponse> ApiHost::refusalBeforeBody(const core::ApiRequest& head) const {
+    if (std::optional<core::ApiResponse> waits = paced(head)) {
+        counted(*waits);
+        return waits;
+    }
     std::optional<core::ApiResponse> refused = router_.refusal(head, admitted(head, false));
     if (refused) {
         counted(*refused);

@@ -197,6 +197,7 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
                                                            backend.get());
     recorder->setRoomCheck([this] { return library->hasRoom(); });
     recorder->setPost([this](std::function<void()> task) { loop.post(std::move(task)); });
+    recorder->setScheduler(&loop);
     recorder->setRefusedListener([this](const std::string& callId, core::EncoderStatus status) {
         if (refusalListener) {
             refusalListener(callId, status);

@@ -206,6 +206,11 @@ public:
 
 private:
     core::StoreStatus execute(const char* sql);
+    // Ends the open transaction without its changes, keeping the error that ended it: SQLite rolls
+    // some back itself (a full disk does), and a ROLLBACK then only fails with a text of its own.
+    void rollBack();
+    // COMMIT, and the transaction ended without its changes when that failed: it would stay open.
+    core::StoreStatus commit();
     core::StoreStatus remember(int code);
     core::StoreStatus migrate();
     core::StoreStatus refuseUnsupportedSchema();

@@ -29,6 +29,7 @@ struct ApiRequest {
     std::string body;
     HttpHeaders headers;
     std::string id;  // the {id} segment the router captured; empty from the server
+    std::string peer;  // the address the request came from; the pace of its tokens is kept by it
 
     // The first header of that name, ASCII letter case ignored; empty when there is none.
     std::string header(std::string_view name) const;

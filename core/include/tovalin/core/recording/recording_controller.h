@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tovalin/core/foundation/time_texts.h"
+#include "tovalin/core/foundation/scheduler.h"
 #include "tovalin/core/recording/audio_encoder.h"
 #include "tovalin/core/recording/consent_posture.h"
 #include "tovalin/core/recording/conversation_recorder.h"
@@ -95,6 +96,9 @@ public:
     // taking audio (a full disk) is closed there at once, with what was written, and the listener
     // is told with the calls it recorded and its row. Set both before the first start.
     void setPost(std::function<void(std::function<void()>)> post);
+    // Where a finished recording's row the store did not take (a full disk) is tried again, every few
+    // seconds until it is written, as the history's rows are; without one, once more as it goes.
+    void setScheduler(IScheduler* scheduler);
     // Told when a call its line records always would not be recorded (no room, no file), with why.
     void setRefusedListener(std::function<void(const std::string& callId, EncoderStatus)> listener);
     void setCutShortListener(
@@ -158,6 +162,17 @@ private:
     void cutShort(const std::string& recordingId, EncoderStatus status);
     void newcomersFailed(const std::string& recordingId, const std::vector<std::string>& newcomers);
 
+    // A finished recording's row to be written, with the folder and calls it was made with.
+    struct Unwritten {
+        Recording row;
+        std::filesystem::path root;
+        std::vector<std::string> calls;
+    };
+    enum class Filed { written, dropped, failed };
+    Filed file(Unwritten& finished, StoreStatus& saved);
+    void keepUnwritten(Unwritten finished);
+    void writeWhatWaits();
+
     void moveRecordings(const std::vector<CallInfo>& calls);
     void considerAnswered(const std::vector<CallInfo>& calls);
     void formConference(const std::vector<CallInfo>& calls);
@@ -179,6 +194,9 @@ private:
     std::function<void(const std::string&, EncoderStatus)> refusedListener_;
     std::function<void(const std::vector<std::string>&, const Recording&)> cutShortListener_;
     std::vector<std::unique_ptr<Session>> sessions_;
+    IScheduler* scheduler_ = nullptr;
+    std::uint64_t writeAgainTimer_ = 0;
+    std::vector<Unwritten> unwritten_;
 };
 
 }  // namespace tovalin::core

@@ -110,6 +110,11 @@ CallRecord callRecord(const CallInfo& call, const CallRecordContext& context);
 CallOutcome outcome(const CallRecord& call);
 // What to call back: the far end's address for an incoming row, what was dialled for an outgoing one.
 std::string redialTarget(const CallRecord& call);
+// The number a stored caller's address is called back at, through the line: the user part as a SIP
+// URI's parser reads it (the userinfo before "@"; no "@", no user), or a tel: URI's number. Empty
+// when there is none, or it carries a password or is anything but a plain number or name: the
+// text never names a scheme or a host of the caller's choosing.
+std::string callBackNumber(std::string_view stored);
 
 using WallClock = std::function<WallTime()>;
 WallClock defaultWallClock();

@@ -7,11 +7,14 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
+#include "tovalin/core/foundation/event_loop.h"
 #include "tovalin/core/outward/api_router.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/http/httplib_server.h"
 #include "tovalin/plugins/integration/browser_passes.h"
+#include "tovalin/plugins/integration/token_guesses.h"
 
 namespace tovalin::plugins::integration {
 
@@ -28,7 +31,8 @@ public:
     // what needs it meanwhile.
     static constexpr std::chrono::seconds unreadablePause{5};
 
-    explicit ApiHost(TokenFunction token, std::chrono::milliseconds unreadableFor = unreadablePause);
+    explicit ApiHost(TokenFunction token, std::chrono::milliseconds unreadableFor = unreadablePause,
+                     TokenGuesses::Pace guessing = {});
     ~ApiHost();
 
     ApiHost(const ApiHost&) = delete;
@@ -56,6 +60,11 @@ private:
     // A request with a body refused on its head: a caller without the token never has it read.
     std::optional<core::ApiResponse> refusalBeforeBody(const core::ApiRequest& head) const;
     static void counted(const core::ApiResponse& response);
+    // A request carrying a credential while its client may not try one now is answered 429 here;
+    // otherwise its credential is looked at and counted against the client's pace.
+    std::optional<core::ApiResponse> paced(const core::ApiRequest& request) const;
+    // The guesses' windows are told as they end, on a thread of their own.
+    void tellGuessesLater() const;
     // What the token's reading has come to, shared with an answer that may come after the host went.
     struct TokenState {
         std::mutex lock;  // the server's threads read the digest while a change drops it
@@ -76,6 +85,11 @@ private:
     mutable std::mutex settingsLock_;  // the server's threads read the settings while apply replaces them
     core::ApiSettings settings_;
     mutable BrowserPasses passes_;
+    mutable TokenGuesses guesses_;
+    mutable core::EventLoop tellingLoop_;
+    mutable std::mutex tellingLock_;  // held while the next telling is scheduled
+    mutable bool tellingScheduled_ = false;
+    std::thread telling_;
     std::unique_ptr<http::HttplibServer> server_;
 };
 
