@@ -153,7 +153,10 @@ SmallSettingsCase {
         mouseClick(reach(window, shownCalled(section, "apiEnabled")))
         tryVerify(() => settings.apiEnabled, 2000)
         tryVerify(() => around.curl(first, "/metrics", "") === 200, 15000, "the counters are open to read")
-        compare(around.curl(first, "/accounts", ""), 401, "no token is configured, and the lines need one")
+        // Until the keyring has said there is no token the lines answer 503, come back later; a busy
+        // machine's keyring may say so after the counters are open.
+        tryVerify(() => around.curl(first, "/accounts", "") === 401, 15000,
+                  "no token is configured, and the lines need one")
         for (const route of ["/calls", "/contacts", "/history", "/settings"])
             compare(around.curl(first, route, ""), 401, route + " needs a token too")
         // The page says what the interface was just seen to answer.
