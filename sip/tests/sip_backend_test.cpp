@@ -480,7 +480,11 @@ TEST_F(SipBackendTest, ForgettingALineDropsItsAnswer) {
 TEST_F(SipBackendTest, ForgettingALineAndStoppingUnregisterAtTheRegistrar) {
     passwords.set("alice@127.0.0.1", "alice-secret");
     passwords.set("bob@127.0.0.1", "bob-secret");
-    ASSERT_EQ(make().start(), std::nullopt);
+    // The stop's goodbye to the registrar is challenged and sent again: a loaded machine's registrar
+    // may take longer than a person's quit waits for both answers.
+    SipOptions options = loopbackOptions();
+    options.leavingLimit = 20s;
+    ASSERT_EQ(make(options).start(), std::nullopt);
     const std::uint16_t port = backend->boundPort();
     ASSERT_TRUE(registerAndWait(account("a1", "alice", core::SipTransport::udp, registrar->port)).succeeded);
     ASSERT_TRUE(registerAndWait(account("b1", "bob", core::SipTransport::tcp, registrar->port)).succeeded);

@@ -20,7 +20,6 @@ namespace {
 constexpr std::string_view component = "sip";
 constexpr auto startLimit = std::chrono::seconds(10);
 // How long stopping waits, in all, for the answers to its unregistrations and BYEs.
-constexpr auto leavingLimit = std::chrono::milliseconds(2000);
 constexpr std::uint64_t kLeavingPollMs = 10;
 constexpr const char* kLoopback = "127.0.0.1";
 
@@ -370,7 +369,7 @@ void SipBackend::Impl::checkLeaving() {
         return;
     }
     const bool answered = leavingLines.empty() && awaitedAnswers.empty();
-    if (!answered && std::chrono::steady_clock::now() - leavingSince < leavingLimit) {
+    if (!answered && std::chrono::steady_clock::now() - leavingSince < options.leavingLimit) {
         tmr_start(&leavingPoll, kLeavingPollMs, [](void* arg) { static_cast<Impl*>(arg)->checkLeaving(); }, this);
         return;
     }
@@ -473,7 +472,7 @@ void SipBackend::stop() {
     auto left = std::make_shared<std::promise<void>>();
     std::future<void> answered = left->get_future();
     if (impl_->stack.post([mine = impl_.get(), left] { mine->beginLeaving([left] { left->set_value(); }); })) {
-        answered.wait_for(leavingLimit + std::chrono::milliseconds(500));
+        answered.wait_for(impl_->options.leavingLimit + std::chrono::milliseconds(500));
     }
     impl_->stack.stop([mine = impl_.get()] {
         mine->closeEveryTap();

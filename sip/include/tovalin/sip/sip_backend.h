@@ -54,6 +54,8 @@ struct SipOptions {
     std::uint32_t keepAliveSeconds = 15;
     // Refused invitations are logged once per caller in this window, the rest summed up at its end.
     std::chrono::milliseconds refusalWindow{60000};
+    // How long a stop waits for the registrars' and far ends' answers to its goodbyes.
+    std::chrono::milliseconds leavingLimit{2000};
 };
 
 // Readies the stack's base library in the calling process; 0 on success, harmless when repeated.
