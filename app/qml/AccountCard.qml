@@ -60,33 +60,33 @@ Item {
                 onTextEdited: accounts.username = text
                 TextMenu {}
             }
-            // The keyring's note under the password it speaks of, not under the server address.
-            ColumnLayout {
+            TextField {
+                id: passwordField
+                objectName: "accountPassword"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
-                spacing: 4
-                TextField {
-                    id: passwordField
-                    objectName: "accountPassword"
-                    Layout.fillWidth: true
-                    placeholderText: qsTranslate("SettingsBody", "Password")
-                    echoMode: TextInput.Password
-                    onTextEdited: accounts.setPassword(text)
-                    TextMenu {}
-                }
-                Label {
-                    objectName: "secretNote"
-                    Layout.fillWidth: true
-                    text: accountCard.body.secretNote()
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 12
-                    color: accountCard.body.secretNoteIsPlain() ? accountCard.Material.foreground
-                                                            : Ink.warn(accountCard.Material.theme)
-                    opacity: accountCard.body.secretNoteIsPlain() ? 0.6 : 1.0
-                }
+                placeholderText: qsTranslate("SettingsBody", "Password")
+                echoMode: TextInput.Password
+                onTextEdited: accounts.setPassword(text)
+                TextMenu {}
             }
+        }
+        // The keyring's note under the password it speaks of, not under the server address. It stands
+        // in the card's own column, indented to the password, as a wrapped text inside the row's
+        // nested layout kept the height it had at the row's first narrow pass.
+        Label {
+            objectName: "secretNote"
+            Layout.fillWidth: true
+            Layout.leftMargin: passwordField.x
+            Layout.topMargin: -4
+            text: accountCard.body.secretNote()
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: accountCard.body.secretNoteIsPlain() ? accountCard.Material.foreground
+                                                    : Ink.warn(accountCard.Material.theme)
+            opacity: accountCard.body.secretNoteIsPlain() ? 0.6 : 1.0
         }
         TextField {
             objectName: "accountDomain"

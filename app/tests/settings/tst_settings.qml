@@ -244,6 +244,9 @@ SettingsCase {
         compare(noteAt.x, passwordAt.x)
         verify(noteAt.y >= passwordAt.y + passwordBox.height, "under the password")
         verify(noteAt.y + note.height <= domainBox.mapToItem(null, 0, 0).y, "above the server address")
+        verify(domainBox.mapToItem(null, 0, 0).y - (noteAt.y + note.height) < 32,
+               "nothing stands empty between the note and the server address")
+        verify(note.lineCount <= 3, "the note is read at the password's width, not a word a line")
         around.keyring(AccountsViewModel.Locked)
         compare(note.text, "Your system keyring is locked, so it cannot be saved. Unlock it and try again.")
         compare(note.opacity, 1.0)

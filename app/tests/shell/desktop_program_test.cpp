@@ -3294,6 +3294,12 @@ TEST(DesktopProgramWindow, ALineRemovedDuringACallStaysUntilTheCallEnds) {
     };
     ASSERT_TRUE(pressWhenShown([](const Accessible& node) { return node.name.startsWith(QStringLiteral("alice@")); }))
         << "the line's row was not shown";
+    // The card stands whole under its row, its keys in the window: nothing empty under the password's
+    // note pushes them past the window's foot.
+    EXPECT_TRUE(comesTo([&](const Accessible& now) { return now.find(aDeleteKey).has_value(); }))
+        << "the card's keys are not in the window: "
+        << readAgain(bus, *run, *settingsWindow).value_or(Accessible{}).names().join(QStringLiteral(" | ")).toStdString();
+    shootWhenStill(screen, settings->window, "settings-line-card-during-a-call");
     ASSERT_TRUE(pressWhenShown(aDeleteKey))
         << "the line's card showed no Delete: "
         << readAgain(bus, *run, *settingsWindow).value_or(Accessible{}).names().join(QStringLiteral(" | ")).toStdString();
