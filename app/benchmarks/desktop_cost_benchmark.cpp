@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -288,7 +289,7 @@ struct Setup {
 };
 
 // The desktop program in a profile, home and runtime folder of its own, drawing on the screen the
-// benchmark was given. Qt counts each frame it draws in the program's output.
+// benchmark was given. It counts each frame its windows draw into a file of the benchmark's.
 class Desktop {
 public:
     Desktop() {
@@ -301,6 +302,7 @@ public:
     fs::path runtime() const { return folder_.path() / "runtime"; }
     fs::path logFile() const { return profile() / "Logs" / "tovalin" / "tovalin.log"; }
     fs::path outputFile() const { return folder_.path() / "program.out"; }
+    fs::path frameCountFile() const { return folder_.path() / "frames"; }
     std::string log() const { return readAll(logFile()); }
     bool logShows(const std::string& text, std::chrono::milliseconds limit) const {
         return waitUntil([&] { return log().find(text) != std::string::npos; }, limit);
@@ -366,8 +368,7 @@ public:
         return process_.launch(
             {"env", "TOVALIN_PROFILE=" + profile().string(), "HOME=" + (folder_.path() / "home").string(),
              "XDG_RUNTIME_DIR=" + runtime().string(), "QT_QPA_PLATFORM=xcb", "DISPLAY=" + benchDisplay(),
-             "LANG=C.UTF-8", "QSG_RENDER_TIMING=1", "QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true",
-             TOVALIN_DESKTOP_PROGRAM},
+             "LANG=C.UTF-8", "TOVALIN_FRAME_COUNT=" + frameCountFile().string(), TOVALIN_DESKTOP_PROGRAM},
             outputFile());
     }
 
@@ -391,17 +392,14 @@ public:
         return at == std::string::npos ? -1 : std::stod(text.substr(at + mark.size()));
     }
 
-    // The frames Qt has drawn so far in this run, in all of the program's windows.
+    // The frames drawn so far in this run, in all of the program's windows, as the program counts
+    // them when asked: Qt's own timing lines (QSG_RENDER_TIMING) pass through the program's log and
+    // cost a share of what they count.
     long frames() const {
-        const std::string output = readAll(outputFile());
-        long count = 0;
-        // Its OpenGL render loops say "frame rendered", its software one "Frame rendered".
-        for (const char* said : {"frame rendered", "Frame rendered"}) {
-            for (auto at = output.find(said); at != std::string::npos; at = output.find(said, at + 1)) {
-                ++count;
-            }
-        }
-        return count;
+        std::uint64_t count = 0;
+        std::ifstream counted(frameCountFile(), std::ios::binary);
+        counted.read(reinterpret_cast<char*>(&count), sizeof count);
+        return counted ? static_cast<long>(count) : 0;
     }
 
     void stop() { process_.stop(); }
