@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 #include <nlohmann/json.hpp>
 
 #include "desktop_api.h"
@@ -288,7 +290,7 @@ struct Setup {
 };
 
 // The desktop program in a profile, home and runtime folder of its own, drawing on the screen the
-// benchmark was given. Qt counts each frame it draws in the program's output.
+// benchmark was given. It counts each frame its windows draw into a file of the benchmark's.
 class Desktop {
 public:
     Desktop() {
@@ -301,6 +303,7 @@ public:
     fs::path runtime() const { return folder_.path() / "runtime"; }
     fs::path logFile() const { return profile() / "Logs" / "tovalin" / "tovalin.log"; }
     fs::path outputFile() const { return folder_.path() / "program.out"; }
+    fs::path frameCountFile() const { return folder_.path() / "frames"; }
     std::string log() const { return readAll(logFile()); }
     bool logShows(const std::string& text, std::chrono::milliseconds limit) const {
         return waitUntil([&] { return log().find(text) != std::string::npos; }, limit);
@@ -366,8 +369,7 @@ public:
         return process_.launch(
             {"env", "TOVALIN_PROFILE=" + profile().string(), "HOME=" + (folder_.path() / "home").string(),
              "XDG_RUNTIME_DIR=" + runtime().string(), "QT_QPA_PLATFORM=xcb", "DISPLAY=" + benchDisplay(),
-             "LANG=C.UTF-8", "QSG_RENDER_TIMING=1", "QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true",
-             TOVALIN_DESKTOP_PROGRAM},
+             "LANG=C.UTF-8", "TOVALIN_FRAME_COUNT=" + frameCountFile().string(), TOVALIN_DESKTOP_PROGRAM},
             outputFile());
     }
 
@@ -391,17 +393,14 @@ public:
         return at == std::string::npos ? -1 : std::stod(text.substr(at + mark.size()));
     }
 
-    // The frames Qt has drawn so far in this run, in all of the program's windows.
+    // The frames drawn so far in this run, in all of the program's windows, as the program counts
+    // them when asked: Qt's own timing lines (QSG_RENDER_TIMING) pass through the program's log and
+    // cost a share of what they count.
     long frames() const {
-        const std::string output = readAll(outputFile());
-        long count = 0;
-        // Its OpenGL render loops say "frame rendered", its software one "Frame rendered".
-        for (const char* said : {"frame rendered", "Frame rendered"}) {
-            for (auto at = output.find(said); at != std::string::npos; at = output.find(said, at + 1)) {
-                ++count;
-            }
-        }
-        return count;
+        std::uint64_t count = 0;
+        std::ifstream counted(frameCountFile(), std::ios::binary);
+        counted.read(reinterpret_cast<char*>(&count), sizeof count);
+        return counted ? static_cast<long>(count) : 0;
     }
 
     void stop() { process_.stop(); }
@@ -444,10 +443,49 @@ std::string theCallsState(std::uint16_t port) {
     return calls.is_array() && calls.size() == 1 ? calls[0].value("state", "") : std::string();
 }
 
+// A window of the benchmark's own over the whole screen: the program's windows stand wholly covered
+// while it shows.
+class Cover {
+public:
+    Cover() {
+        window_.setTitle(QStringLiteral("Cover"));
+        window_.setFlags(Qt::FramelessWindowHint);
+        window_.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        window_.show();
+    }
+
+    ~Cover() {
+        window_.destroy();
+        waitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return windowsTitled("Cover").empty();
+            },
+            10s);
+    }
+
+    Cover(const Cover&) = delete;
+    Cover& operator=(const Cover&) = delete;
+
+    // Whether it stands on the screen.
+    bool shown() {
+        return waitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return !windowsTitled("Cover").empty();
+            },
+            10s);
+    }
+
+private:
+    QWindow window_;
+};
+
 // A call of the running desktop program to the far end, placed through its local API as a script
-// would, measured once it talks, then hung up; nothing when it did not talk.
+// would, measured once it talks, then hung up; nothing when it did not talk. Given `covered`, a
+// second window is measured with the program's windows wholly covered.
 std::optional<Window> measureACall(Desktop& desktop, std::uint16_t apiPort, const sip::testing::Baresip& far,
-                                   int seconds) {
+                                   int seconds, std::optional<Window>* covered = nullptr) {
     const std::string number = "far@127.0.0.1:" + std::to_string(far.port);
     const auto placed =
         askTheApi(apiPort, "POST", "/calls", kApiToken, nlohmann::json{{"number", number}}.dump());
@@ -462,6 +500,16 @@ std::optional<Window> measureACall(Desktop& desktop, std::uint16_t apiPort, cons
     // The card settles in first.
     std::this_thread::sleep_for(2s);
     const Window window = measure(desktop.pid(), seconds, &desktop);
+    if (covered != nullptr) {
+        Cover cover;
+        if (!cover.shown()) {
+            std::cerr << "desktop_cost_benchmark: the cover did not show\n";
+            return std::nullopt;
+        }
+        // The program hears that it is covered.
+        std::this_thread::sleep_for(2s);
+        *covered = measure(desktop.pid(), seconds, &desktop);
+    }
     askTheApi(apiPort, "POST", "/calls/" + id + "/hangup", kApiToken);
     if (!waitUntil([&] { return askTheApi(apiPort, "GET", "/calls", kApiToken).body == "[]"; }, 20s)) {
         std::cerr << "desktop_cost_benchmark: the desktop program's call did not end\n" << desktop.log();
@@ -544,6 +592,7 @@ std::uint16_t apiPort() {
 struct SpeakingCalls {
     Window cli;
     Window desktop;
+    Window covered;  // the desktop program's, its windows wholly covered
 };
 
 // A call of each program to a far end that speaks, the desktop program's with its window open, where
@@ -552,9 +601,10 @@ std::optional<SpeakingCalls> measureTheSpeakingCalls(const Registrar& registrar,
     TemporaryFolder folder;
     sip::testing::Baresip far;
     far.audioCodecs = "PCMU";
-    // The call outlasts the window by the answer and the settling; the file must outlast the call.
+    // The desktop program's call outlasts its two windows by the answer and the settling; the file must
+    // outlast the call.
     far.spokenFile = folder.path() / "speaking.wav";
-    if (!sip::testing::writeASpeakingTone(far.spokenFile, seconds + 60) || !far.start()) {
+    if (!sip::testing::writeASpeakingTone(far.spokenFile, 2 * seconds + 60) || !far.start()) {
         std::cerr << "desktop_cost_benchmark: the speaking baresip did not start\n" << far.log();
         return std::nullopt;
     }
@@ -571,12 +621,13 @@ std::optional<SpeakingCalls> measureTheSpeakingCalls(const Registrar& registrar,
         !caller.logShows("api: listening on 127.0.0.1:" + std::to_string(api), 10s)) {
         return std::nullopt;
     }
-    const std::optional<Window> desktop = measureACall(caller, api, far, seconds);
-    if (!desktop) {
+    std::optional<Window> covered;
+    const std::optional<Window> desktop = measureACall(caller, api, far, seconds, &covered);
+    if (!desktop || !covered) {
         return std::nullopt;
     }
     caller.stop();
-    return SpeakingCalls{*cli, *desktop};
+    return SpeakingCalls{*cli, *desktop, *covered};
 }
 
 void printTheSpeakingCalls(const SpeakingCalls& calls, int seconds) {
@@ -584,8 +635,10 @@ void printTheSpeakingCalls(const SpeakingCalls& calls, int seconds) {
                 seconds);
     printWindow("tovalin-cli", calls.cli);
     printWindow("tovalin, the window open", calls.desktop, &calls.cli);
-    std::printf("goal: the speaking call <= %.1fx tovalin-cli's (%s)\n", kSpeakingCallGoal,
-                verdict(calls.desktop.cost.cpu <= kSpeakingCallGoal * calls.cli.cost.cpu));
+    printWindow("tovalin, the window wholly covered", calls.covered, &calls.cli);
+    std::printf("goals: the speaking call <= %.1fx tovalin-cli's (%s); nothing drawn while covered (%s)\n",
+                kSpeakingCallGoal, verdict(calls.desktop.cost.cpu <= kSpeakingCallGoal * calls.cli.cost.cpu),
+                verdict(calls.covered.framesPerMinute == 0));
     std::fflush(stdout);
 }
 

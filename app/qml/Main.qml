@@ -190,7 +190,9 @@ ApplicationWindow {
 
     onWantedWidthChanged: Qt.callLater(place.fitTheWidth)
     onSeenChanged: {
-        // A card nobody can see is not painted, nor the capture's levels, which stand in this window alone.
+        // A card nobody can see is not painted, nor the capture's levels, which stand in this window alone;
+        // nor is its clock.
+        calls.watchWindow(seen)
         if (typeof sound !== "undefined" && sound !== null)
             sound.watchWindow(seen)
         if (typeof captureSound !== "undefined" && captureSound !== null)

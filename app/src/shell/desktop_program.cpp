@@ -116,6 +116,7 @@ void makeTheApplication(DesktopProgram& program, int& argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
     program.application = std::make_unique<QApplication>(argc, argv);
+    program.frameCount = FrameCount::whenAsked();
     // Before any tray icon exists.
     program.trayGuard = ui::keepTheTrayFromAborting();
     installQtMessageRoute();

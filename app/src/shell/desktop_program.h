@@ -15,6 +15,7 @@
 #include "desk_views.h"
 #include "desktop/tray_and_dock.h"
 #include "enrichment_assembly.h"
+#include "frame_count.h"
 #include "hosted_plugins.h"
 #include "interface_loader.h"
 #include "later_links.h"
@@ -48,6 +49,8 @@ struct DesktopProgram {
     PreScan scan;
     std::unique_ptr<StartMilestones> milestones;
     std::unique_ptr<QApplication> application;
+    // Only when a benchmark or test asks for the frames to be counted.
+    std::unique_ptr<FrameCount> frameCount;
     ui::TrayGuard trayGuard = ui::TrayGuard::noCocoaPlugin;
     std::unique_ptr<ui::SingleInstance> instance;
     std::unique_ptr<QuitOnSignals> quitOnSignals;

@@ -155,7 +155,19 @@ void CallViewModel::tick() {
     if (expired || explained) {
         announceCallChanged();
     }
-    Q_EMIT nowMsChanged();
+    if (seen_) {
+        Q_EMIT nowMsChanged();
+    }
+}
+
+void CallViewModel::watchWindow(bool seen) {
+    if (seen == seen_) {
+        return;
+    }
+    seen_ = seen;
+    if (seen_) {
+        Q_EMIT nowMsChanged();
+    }
 }
 
 bool CallViewModel::expireEnded() {

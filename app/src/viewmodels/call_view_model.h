@@ -285,7 +285,12 @@ public Q_SLOTS:
     void setContacts(std::vector<core::Contact> contacts);
     void setLines(std::vector<core::AccountConfig> lines);
     void toggleRecording();
+    // Once a second while a call is shown: ended calls leave and the counters move, the latter only
+    // while the window is seen.
     void tick();
+    // Whether the phone's window is on screen and not wholly covered: a clock nobody sees is not
+    // drawn each second, and is drawn at once when seen again.
+    void watchWindow(bool seen);
     // How long an ended call stays shown, as the appearance says; 3 s until told.
     void setEndedShownFor(std::chrono::milliseconds shownFor) { endedShownFor_ = shownFor; }
 
@@ -328,6 +333,7 @@ private:
     core::RedialController& redial_;
     Post post_;
     Clock clock_;
+    bool seen_ = true;
 
     std::vector<core::CallInfo> calls_;
     core::ContactBook book_;

@@ -10,12 +10,16 @@ namespace tovalin::ui {
 namespace {
 
 constexpr int kListenMs = 1000;
-// The meters are drawn at every other stroke of the clock, seven and a half times a second: the eye
-// follows a level as well so, and each advance is a frame of the window. The drawings that scroll
-// or drift are drawn at every stroke.
+// A meter whose level leaves the range it swung through over the last second is drawn at every
+// other stroke of the clock, seven and a half times a second; one that only wobbles within it (a
+// voice's syllables) at every fifth, three times a second: the eye follows a level as well so, and
+// each advance is a frame of the window. The drawings that scroll or drift are drawn at every stroke.
 constexpr int kStrokesAMeterWaits = 2;
-// Changes smaller than this are too small to draw.
+constexpr int kStrokesAWobbleWaits = 5;
+// Changes smaller than this are too small to draw: for the meters about a decibel, for the strips
+// and the spectrum far less, as their shapes are made of the small changes.
 constexpr double kDrawnStep = 1.0 / 512.0;
+constexpr double kMeterStep = 1.0 / 64.0;
 constexpr std::size_t kFloorWindow = 60;
 constexpr double kMostFloor = 0.85;
 
@@ -220,10 +224,13 @@ void SoundViewModel::tick() {
     // The aurora drifts and the halo's ripples spread between two steps of the sound.
     const bool drifting = drawing_ == Drawing::Aurora || drawing_ == Drawing::Halo;
     unshown_ = drawnChanged() || drifting || unshown_;
+    leapt_ = leftItsSwing() || leapt_;
     ++strokesSinceAdvance_;
     const bool resting = !sounding_ && atRest();
-    if (unshown_ && (resting || !meters() || strokesSinceAdvance_ >= kStrokesAMeterWaits)) {
+    const int waits = !meters() ? 1 : leapt_ ? kStrokesAMeterWaits : kStrokesAWobbleWaits;
+    if (unshown_ && (resting || strokesSinceAdvance_ >= waits)) {
         unshown_ = false;
+        leapt_ = false;
         strokesSinceAdvance_ = 0;
         emit advanced();
     }
@@ -238,8 +245,27 @@ bool SoundViewModel::meters() const {
     return drawing_ == Drawing::Levels || drawing_ == Drawing::Uprights;
 }
 
+bool SoundViewModel::leftItsSwing() {
+    if (!meters()) {
+        return false;
+    }
+    bool left = false;
+    for (const bool nearSide : {true, false}) {
+        Swing& swing = nearSide ? nearSwing_ : farSwing_;
+        const double level = heardLevel(nearSide);
+        const auto heard = std::span(swing.levels).first(swing.count);
+        const auto [lowest, highest] = std::minmax_element(heard.begin(), heard.end());
+        left = left || heard.empty() || level < *lowest - kMeterStep || level > *highest + kMeterStep;
+        swing.levels[swing.next] = level;
+        swing.next = (swing.next + 1) % swing.levels.size();
+        swing.count = std::min(swing.count + 1, swing.levels.size());
+    }
+    return left;
+}
+
 bool SoundViewModel::drawnChanged() {
-    const auto rounded = [](double value) { return std::round(value / kDrawnStep) * kDrawnStep; };
+    const double step = meters() ? kMeterStep : kDrawnStep;
+    const auto rounded = [step](double value) { return std::round(value / step) * step; };
     // Each drawing reads its own part: the meters the levels and peaks as heard, the strips the
     // trails, the spectrum its bands.
     const bool strips = drawing_ == Drawing::Histogram || drawing_ == Drawing::Wave;
@@ -333,9 +359,11 @@ void SoundViewModel::pollWhenWanted() {
     if (!showing_ || !onScreen_) {
         timer_.stop();
     } else if (!timer_.isActive()) {
-        // The first poll is drawn whatever it reads.
+        // The first poll is drawn whatever it reads, and what the meters swung through before is forgotten.
         drawnNear_.level = -1.0;
-        strokesSinceAdvance_ = kStrokesAMeterWaits;
+        strokesSinceAdvance_ = kStrokesAWobbleWaits;
+        nearSwing_ = {};
+        farSwing_ = {};
         pollClock_.start();
         timer_.start();
     }

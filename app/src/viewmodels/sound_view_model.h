@@ -40,8 +40,9 @@ void raiseOffTheNoiseFloor(std::span<float> levels);
 // The live signal of a call or a capture as a drawing paints it, polled fifteen times a second while
 // a drawing is shown and its window is on screen; it says it advanced only when what a drawing reads
 // has changed (the drifting aurora and halo at every poll), for the meters at every other poll at
-// most. Once its source can bring no sound and the drawing has come to rest, it stops polling and
-// looks once a second whether sound waits after all. The taps are told what to watch through the
+// most, and at every fifth while their level only wobbles within what it swung through lately. Once
+// its source can bring no sound and the drawing has come to rest, it stops polling and looks once a
+// second whether sound waits after all. The taps are told what to watch through the
 // dispatch hook, on the thread they live on.
 class SoundViewModel : public QObject {
     Q_OBJECT
@@ -109,7 +110,16 @@ private:
         bool operator==(const Drawn&) const = default;
     };
 
+    // The levels a side was heard at over the last second of polls, newest at next - 1.
+    struct Swing {
+        std::array<double, 15> levels{};
+        std::size_t next = 0;
+        std::size_t count = 0;
+    };
+
     void tick();
+    // Whether a meter's level now stands outside the range it swung through over the last second.
+    bool leftItsSwing();
     // Whether the drawing is one of the meters (the bars or the uprights), which are drawn at a pace of their own.
     bool meters() const;
     void retarget();
@@ -134,7 +144,10 @@ private:
     Drawn drawnNear_;
     Drawn drawnFar_;
     bool unshown_ = false;  // a change not drawn yet, held for the meters' pace
+    bool leapt_ = false;    // a meter left its swing since the last advance
     int strokesSinceAdvance_ = 0;
+    Swing nearSwing_;
+    Swing farSwing_;
 };
 
 SoundViewModel::Drawing toDrawing(core::Visualisation visualisation);

@@ -1448,7 +1448,8 @@ long framesDrawn(const ProgramRun& run) {
 
 // Each frame is the whole window drawn again. A call being recorded, whose far end sends no sound,
 // changes what it shows with its clock alone: the length each second, and the recording's mark blinking
-// with it. The window is drawn about once a second, where before it was drawn at the screen's rate.
+// with it. The window is drawn about once a second, where before it was drawn at the screen's rate, and
+// not at all while another window covers it whole.
 TEST(DesktopProgramWindow, ARecordedCallDrawsTheWindowWithItsClockAndNoMoreOften) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     StandingPhone standing;
@@ -1482,6 +1483,29 @@ TEST(DesktopProgramWindow, ARecordedCallDrawsTheWindowWithItsClockAndNoMoreOften
     EXPECT_GE(frames, 2) << frames << " frames in " << seconds << " s";
     EXPECT_LE(frames, static_cast<long>(2 * seconds) + 8) << frames << " frames in " << seconds << " s";
     EXPECT_NE(standing.desktop.log().find("ui: recording always"), std::string::npos) << standing.desktop.log();
+
+    // Wholly covered by another application's window, it is drawn no more: the clock stands still
+    // behind the cover, and moves again once the window is seen.
+    sip::testing::ChildProcess cover;
+    ASSERT_TRUE(cover.launch({"xmessage", "-geometry", "+0+0", "covering"}, standing.desktop.folder() / "cover"));
+    const std::optional<XWindow> covering = theOneWindow("--class '^xmessage$'", 10s);
+    ASSERT_TRUE(covering);
+    xdotool("windowsize " + std::to_string(covering->id) + " 100% 100% windowmove " +
+            std::to_string(covering->id) + " 0 0");
+    // A focused field's cursor may blink on for a few seconds after the cover comes; the clock would
+    // draw at every second.
+    const auto drawsNoMoreFor = [&](std::chrono::milliseconds span) {
+        const long before = framesDrawn(*standing.run);
+        std::this_thread::sleep_for(span);
+        return framesDrawn(*standing.run) == before;
+    };
+    ASSERT_TRUE(seen([&] { return drawsNoMoreFor(1500ms); }, 20s)) << framesDrawn(*standing.run) << " frames";
+    const long covered = framesDrawn(*standing.run);
+    std::this_thread::sleep_for(4s);
+    EXPECT_EQ(framesDrawn(*standing.run), covered) << "the window was drawn behind a window that covers it";
+    cover.stop();
+    EXPECT_TRUE(seen([&] { return framesDrawn(*standing.run) > covered; }, 10s));
+
     const std::optional<std::pair<int, int>> hangUp =
         waitForTheColour(standing.screen, standing.window, kHangUpRed, 30, 8s);
     ASSERT_TRUE(hangUp);

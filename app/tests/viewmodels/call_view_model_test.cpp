@@ -94,6 +94,33 @@ TEST_F(CallViewModelTest, AnEndedCallStaysInFrontForThreeSecondsAndLeavesOnTheNe
     EXPECT_TRUE(calls->callList().isEmpty());
 }
 
+// Behind a covered window the counters are not moved each second, which would draw the window for
+// nobody; ended calls still leave on time, and the counters move at once when the window is seen.
+TEST_F(CallViewModelTest, TheCountersStandStillWhileTheWindowIsUnseenAndEndedCallsStillLeave) {
+    const core::CallInfo call = answered(snapshot("call-1", CallState::active), std::chrono::steady_clock::now());
+    calls->apply(call);
+    QSignalSpy ticks(calls.get(), &CallViewModel::nowMsChanged);
+    calls->tick();
+    EXPECT_EQ(ticks.count(), 1);
+
+    calls->watchWindow(false);
+    calls->tick();
+    EXPECT_EQ(ticks.count(), 1);
+    calls->apply(endedAs(call, CallEndReason::remoteHangup));
+    skew = 3000ms;
+    calls->tick();
+    EXPECT_FALSE(calls->hasCall());
+    EXPECT_EQ(ticks.count(), 1);
+
+    calls->watchWindow(false);
+    EXPECT_EQ(ticks.count(), 1);
+    calls->watchWindow(true);
+    EXPECT_EQ(ticks.count(), 2);
+    calls->watchWindow(true);
+    calls->tick();
+    EXPECT_EQ(ticks.count(), 3);
+}
+
 TEST_F(CallViewModelTest, TheTalkingCallKeepsTheCardWhileAnotherRingsAndHoldingItBringsTheRingingOneForward) {
     const core::CallInfo talking =
         answered(snapshot("call-1", CallState::active, CallDirection::outgoing, "sip:300@127.0.0.1"),

@@ -209,7 +209,14 @@ TEST_F(SettingsFacets, TheCaptureMetersAndADrawingOnScreenArePolledTogether) {
         },
         300);
     EXPECT_EQ(sampled.size(), before);
-    EXPECT_GT(drawn.size(), drawnBefore);
+    // A voice that only wobbles is drawn at every fifth poll.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            taps.keepChanging();
+            return drawn.size() > drawnBefore;
+        },
+        5000));
+    EXPECT_EQ(sampled.size(), before);
 }
 
 TEST_F(SettingsFacets, CaptureCommandsGoToTheirHooksAndAnswerFalseWithoutThem) {

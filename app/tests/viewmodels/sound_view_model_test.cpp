@@ -155,10 +155,12 @@ TEST(SoundViewModel, ItAdvancesFifteenTimesASecondAtMostAndOnlyWhenWhatIsDrawnCh
     EXPECT_TRUE(hushed.polling());
 }
 
-// A voice that moves at every step moves the meters at half the polling pace: each advance is a frame
-// of the window, and a level drawn seven times a second is followed as well by the eye. The first poll
-// is drawn at once.
-TEST(SoundViewModel, TheMetersOfAMovingVoiceAdvanceAtEveryOtherPoll) {
+// A voice that moves at every step moves the meters at half the polling pace at most: each advance is
+// a frame of the window, and a level drawn seven times a second is followed as well by the eye. The
+// first poll is drawn at once. Once the voice has only wobbled within the range it swung through for a
+// second, the meters are drawn at every fifth poll; a level that leaves that range, as a voice falling
+// silent, is drawn at every other one again.
+TEST(SoundViewModel, TheMetersOfAWobblingVoiceAdvanceAtEveryFifthPollAndOfALeavingOneAtEveryOther) {
     for (const auto visualisation : {core::Visualisation::uprights, core::Visualisation::levels}) {
         SCOPED_TRACE(static_cast<int>(visualisation));
         // The strokes of the thread's one meter clock, counted by a tick that follows it before the
@@ -176,15 +178,41 @@ TEST(SoundViewModel, TheMetersOfAMovingVoiceAdvanceAtEveryOtherPoll) {
         taps.speak(50);
         const int followedAt = struck;
         sound.follow(QStringLiteral("call-1"));
+        // Louder and softer by turns, ahead of the polls so that none finds the ring short: whichever
+        // steps a poll measures, the level swings between the same two heights.
+        bool louder = true;
+        const auto keepWobbling = [&] {
+            while (taps.feed().near.ring.waiting() < 4000) {
+                louder = !louder;
+                taps.speak(50, louder ? 16000.0 : 12000.0);
+            }
+        };
+        const auto wobbledFor = [&](std::size_t advances) {
+            return std::count_if(at.begin(), at.end(), [&](int stroke) { return stroke > followedAt + 16; }) >=
+                   static_cast<std::ptrdiff_t>(advances);
+        };
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                taps.keepChanging();
-                return at.size() >= 8;
+                keepWobbling();
+                return wobbledFor(5);
             },
-            20000));
+            30000));
         EXPECT_LE(at.front() - followedAt, 1) << "the first poll is drawn";
         for (std::size_t i = 1; i < at.size(); ++i) {
             EXPECT_GE(at[i] - at[i - 1], 2) << "advance " << i;
+            if (at[i - 1] > followedAt + 16) {
+                EXPECT_GE(at[i] - at[i - 1], 5) << "advance " << i << " of a wobbling voice";
+            }
+        }
+
+        // Fallen silent, the level sinks below all it swung through, a step at a time.
+        const std::size_t wobbled = at.size();
+        taps.hush(2000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sound.heardLevel(true) == 0.0; }, 10000));
+        ASSERT_GE(at.size(), wobbled + 2);
+        for (std::size_t i = wobbled + 1; i < at.size(); ++i) {
+            EXPECT_GE(at[i] - at[i - 1], 2) << "advance " << i;
+            EXPECT_LT(at[i] - at[i - 1], 5) << "advance " << i << " of a falling voice";
         }
     }
 }
