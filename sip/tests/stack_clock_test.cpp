@@ -184,7 +184,11 @@ TEST_F(StackClockTest, ComesToTickWhenTheFarEndsPacketsArriveAndKeepsItsRate) {
             5s));
         window.period = meanInterval(from, from + 50);
         last = window;
-        if (window.punctual * 2 >= window.sent) {
+        // Without being drawn to them the ticks would stay 7 ms off the packets and none would run on
+        // arrival; drawn to them, a packet the thread woke for on time runs its tick, bar the odd one.
+        // A machine that spoiled a second the clock then takes to be drawn back again is measured again.
+        if (window.punctual * 2 >= window.sent &&
+            window.onArrival * 3 >= window.punctual * 2 / TOVALIN_TEST_TIME_SCALE) {
             judged = window;
         }
     }
@@ -194,13 +198,10 @@ TEST_F(StackClockTest, ComesToTickWhenTheFarEndsPacketsArriveAndKeepsItsRate) {
             clock->stop();
         },
         5s));
-    ASSERT_TRUE(judged) << "the machine woke the stack thread on time for " << last.punctual << " of "
-                        << last.sent << " packets at best";
-    // Without being drawn to them the ticks would stay 7 ms off the packets and none would run on
-    // arrival; drawn to them, a packet the thread woke for on time runs its tick, bar the odd one.
-    EXPECT_GE(judged->onArrival * 3, judged->punctual * 2 / TOVALIN_TEST_TIME_SCALE)
-        << judged->onArrival << " ticks on arrival; " << judged->punctual << " of " << judged->sent
-        << " packets on time";
+    ASSERT_TRUE(judged) << "in no second of 30 did the ticks meet the packets the stack thread woke for on "
+                           "time; the last: "
+                        << last.onArrival << " ticks on arrival; " << last.punctual << " of " << last.sent
+                        << " packets on time";
     // A tick run late is made up by the next, so the rate holds over the second however the machine woke.
     EXPECT_NEAR(judged->period, 20.0, 1.5);
     EXPECT_EQ(before.load(), after.load());

@@ -585,7 +585,9 @@ TestCase {
         tryVerify(() => !window.active, 5000)
         instance.showRequested()
         tryVerify(() => window.active, 5000, "brought forward")
-        compare(window.visibility, Window.Maximized)
+        // A loaded window manager may tell a passing state of the window on the way; it settles
+        // maximised, where a window the start showed normal would stay normal.
+        tryCompare(window, "visibility", Window.Maximized, 5000)
     }
 
     // Where links call straight away, a link handed over is counted down in the dial window and rings.
