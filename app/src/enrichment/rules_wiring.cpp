@@ -119,6 +119,19 @@ public:
 
     void installTaxonomy() {
         const auto self = shared_from_this();
+        parts_.taxonomy->setFollow([self](ui::TaxonomyViewModel::Entries entries) {
+            self->onTheStoreThread([self, entries = std::move(entries)]() mutable {
+                if (core::ITaxonomyStore* store = self->dictionaries()) {
+                    for (TaxonomyEntry& entry : entries) {
+                        store->save(entry);
+                    }
+                }
+                self->announce();
+                if (self->parts_.reloadFacets) {
+                    self->parts_.reloadFacets();
+                }
+            });
+        });
         parts_.taxonomy->setActions(
             [self](TaxonomyEntry entry) {
                 self->onTheStoreThread([self, entry = std::move(entry)]() mutable {

@@ -126,11 +126,10 @@ public:
         if (store == nullptr) {
             return;
         }
-        if (prompt.builtIn && !prompt.code.empty()) {
-            const auto shipped = core::shippedTemplate(prompt.code, parts_.contentLanguage);
-            if (shipped && (shipped->body != prompt.body || shipped->system != prompt.system)) {
-                prompt.builtIn = false;
-            }
+        // Words still those shipped in any language (the one it was seeded in) leave it shipped.
+        if (prompt.builtIn && core::shippedTemplate(prompt.code, parts_.contentLanguage) &&
+            !core::shippedLanguageOf(prompt, parts_.contentLanguage)) {
+            prompt.builtIn = false;
         }
         store->save(prompt);
         reloadEverywhere();
@@ -138,6 +137,18 @@ public:
 
     void install() {
         const auto self = shared_from_this();
+        parts_.templates->setFollow([self](ui::TemplatesViewModel::Templates prompts) {
+            self->onTheStoreThread([self, prompts = std::move(prompts)]() mutable {
+                core::ITemplateStore* store = self->parts_.storage->templates();
+                if (store == nullptr) {
+                    return;
+                }
+                for (core::PromptTemplate& prompt : prompts) {
+                    store->save(prompt);
+                }
+                self->reloadEverywhere();
+            });
+        });
         parts_.templates->setActions(
             [self](core::PromptTemplate prompt) {
                 self->onTheStoreThread([self, prompt = std::move(prompt)]() mutable { self->save(std::move(prompt)); });

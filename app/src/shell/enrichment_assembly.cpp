@@ -153,10 +153,12 @@ std::function<void()> wireTheEditors(Enrichment& enrichment, DesktopProgram& pro
         *enrichment.services);
     ui::PrompterViewModel* const prompter = enrichment.prompter.get();
     PrompterWiring* const prompting = enrichment.prompterWiring.get();
-    const auto followTheLanguage = [templates, prompter, prompting, appearance] {
+    const auto followTheLanguage = [templates, prompter, prompting, appearance,
+                                    taxonomy = enrichment.taxonomy.get()] {
         const std::string language = ui::contentLanguage(appearance->language());
         const QString content = QString::fromStdString(language);
         templates->setContentLanguage(content);
+        taxonomy->setContentLanguage(content);
         prompter->setContentLanguage(content);
         prompting->setContentLanguage(language);
     };

@@ -1,6 +1,8 @@
 #include "viewmodels/taxonomy_view_model.h"
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -286,6 +288,46 @@ QVariantMap TaxonomyViewModel::rowFor(const QString& id) const {
         {QStringLiteral("used"), inUse(entry->kind, code)},
         {QStringLiteral("retired"), entry->retiredAt.has_value()},
     };
+}
+
+void TaxonomyViewModel::setFollow(std::function<void(Entries)> follow) { follow_ = std::move(follow); }
+
+void TaxonomyViewModel::setContentLanguage(QString language) {
+    if (language.isEmpty() || language.toStdString() == contentLanguage_) {
+        return;
+    }
+    contentLanguage_ = language.toStdString();
+    Q_EMIT rowsChanged();
+}
+
+TaxonomyViewModel::Entries TaxonomyViewModel::inTheContentLanguage() const {
+    Entries followed;
+    const Entries shipped = core::starterTaxonomy(contentLanguage_);
+    for (const core::TaxonomyEntry& entry : entries_) {
+        // The flag goes when a person edits an entry; the words tell the language it was seeded in.
+        const std::optional<std::string> seededIn =
+            entry.builtIn ? core::shippedLanguageOf(entry, contentLanguage_) : std::nullopt;
+        if (!seededIn || *seededIn == contentLanguage_) {
+            continue;
+        }
+        const auto here = std::find_if(shipped.begin(), shipped.end(), [&entry](const core::TaxonomyEntry& each) {
+            return each.kind == entry.kind && each.code == entry.code;
+        });
+        if (here != shipped.end()) {
+            core::TaxonomyEntry changed = entry;
+            changed.title = here->title;
+            changed.description = here->description;
+            followed.push_back(std::move(changed));
+        }
+    }
+    return followed;
+}
+
+void TaxonomyViewModel::followLanguage() {
+    Entries followed = inTheContentLanguage();
+    if (follow_ && !followed.empty()) {
+        follow_(std::move(followed));
+    }
 }
 
 void TaxonomyViewModel::retranslated() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QList>
@@ -41,6 +42,7 @@ class TaxonomyViewModel : public QObject {
     Q_PROPERTY(bool retired READ retired WRITE setRetired NOTIFY draftChanged)
     Q_PROPERTY(bool complete READ complete NOTIFY draftChanged)
     Q_PROPERTY(QString refusal READ refusal NOTIFY draftChanged)
+    Q_PROPERTY(bool inAnotherLanguage READ inAnotherLanguage NOTIFY rowsChanged)
 
 public:
     using Entries = std::vector<core::TaxonomyEntry>;
@@ -54,6 +56,10 @@ public:
     // Replaced whole; reload is called at once when it is given.
     void setActions(std::function<void(core::TaxonomyEntry)> save, std::function<void(const QString&)> remove,
                     std::function<void()> reload, std::function<void()> restore);
+    // Given the shipped entries nobody edited, in the words of the content language, to store whole.
+    void setFollow(std::function<void(Entries)> follow);
+    // The language of the shipped entries that untouched ones can be put into; empty is ignored.
+    void setContentLanguage(QString language);
 
     // How an entry's words are shown; the words as stored.
     static QString titleFor(const QString& code, const QString& title, bool builtIn);
@@ -77,6 +83,8 @@ public:
     bool retired() const { return draft_.retired; }
     bool complete() const { return refusal().isEmpty(); }
     QString refusal() const;
+    // Some shipped entry nobody edited is in the words of a language other than the content language.
+    bool inAnotherLanguage() const { return !inTheContentLanguage().empty(); }
 
     Q_INVOKABLE QVariantList rowsNow(const QString& kind) const;
     Q_INVOKABLE QString categoryTitle(const QString& code) const;
@@ -90,6 +98,8 @@ public:
     Q_INVOKABLE QVariantMap rowFor(const QString& id) const;
     Q_INVOKABLE void retranslated();
     Q_INVOKABLE void restoreEverything();
+    // Puts the shipped entries nobody edited into the content language's words.
+    Q_INVOKABLE void followLanguage();
 
     // The open card as the entry it would be saved as.
     core::TaxonomyEntry asRow() const;
@@ -121,6 +131,7 @@ private:
     };
 
     QVariantList rowsOf(core::TaxonomyKind kind) const;
+    Entries inTheContentLanguage() const;
     bool inUse(core::TaxonomyKind kind, const QString& code) const;
     const core::TaxonomyEntry* find(const QString& id) const;
     void openOn(const core::TaxonomyEntry* entry, core::TaxonomyKind kind);
@@ -139,6 +150,8 @@ private:
     std::function<void(const QString&)> remove_;
     std::function<void()> reload_;
     std::function<void()> restore_;
+    std::function<void(Entries)> follow_;
+    std::string contentLanguage_ = "en";
 };
 
 }  // namespace tovalin::ui

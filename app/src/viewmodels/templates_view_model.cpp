@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tovalin/core/processing/prompt_render.h"
+#include "tovalin/core/settings/starter_content.h"
 #include "viewmodels/taxonomy_view_model.h"
 
 namespace tovalin::ui {
@@ -183,8 +184,41 @@ bool TemplatesViewModel::edited(const core::PromptTemplate& prompt) const {
         return false;
     }
     const std::optional<core::PromptTemplate> shipped = core::shippedTemplate(prompt.code, shippedIn());
-    return shipped && (prompt.body != shipped->body || prompt.system != shipped->system ||
-                       prompt.shape != shipped->shape);
+    // Seeded in another language, its words are that language's shipped ones, not this one's.
+    return shipped && (!core::shippedLanguageOf(prompt, shippedIn()) || prompt.shape != shipped->shape);
+}
+
+void TemplatesViewModel::setFollow(std::function<void(Templates)> follow) { follow_ = std::move(follow); }
+
+TemplatesViewModel::Templates TemplatesViewModel::inTheContentLanguage() const {
+    Templates followed;
+    for (const core::PromptTemplate& prompt : templates_) {
+        const std::optional<core::PromptTemplate> here = core::shippedTemplate(prompt.code, shippedIn());
+        if (!prompt.builtIn || !here || !core::shippedLanguageOf(prompt, shippedIn())) {
+            continue;
+        }
+        core::PromptTemplate changed = prompt;
+        changed.system = here->system;
+        changed.body = here->body;
+        // A name a person gave it stays; words alike in two languages may still have two names.
+        for (const std::string& language : core::content::languages(shippedIn())) {
+            if (const auto there = core::shippedTemplate(prompt.code, language); there && there->name == prompt.name) {
+                changed.name = here->name;
+                break;
+            }
+        }
+        if (changed.name != prompt.name || changed.system != prompt.system || changed.body != prompt.body) {
+            followed.push_back(std::move(changed));
+        }
+    }
+    return followed;
+}
+
+void TemplatesViewModel::followLanguage() {
+    Templates followed = inTheContentLanguage();
+    if (follow_ && !followed.empty()) {
+        follow_(std::move(followed));
+    }
 }
 
 QVariantList TemplatesViewModel::rowsOfKind(bool wantLive) const {

@@ -58,6 +58,7 @@ class TemplatesViewModel : public QObject {
     Q_PROPERTY(QString refusal READ refusal NOTIFY draftChanged)
     Q_PROPERTY(bool builtIn READ builtIn NOTIFY draftChanged)
     Q_PROPERTY(bool restorable READ restorable NOTIFY draftChanged)
+    Q_PROPERTY(bool inAnotherLanguage READ inAnotherLanguage NOTIFY rowsChanged)
     Q_PROPERTY(QString preview READ preview NOTIFY previewChanged)
     Q_PROPERTY(QString previewSource READ previewSource NOTIFY previewChanged)
     Q_PROPERTY(QString previewProblem READ previewProblem NOTIFY previewChanged)
@@ -83,6 +84,8 @@ public:
     void setActions(std::function<void(core::PromptTemplate)> save, std::function<void(const QString&)> remove,
                     std::function<void(core::PromptTemplate)> renderPreview, std::function<void()> reload,
                     std::function<void()> restoreShipped, std::function<void(Positions)> reorder);
+    // Given the shipped templates nobody edited, in the words of the content language, to store whole.
+    void setFollow(std::function<void(Templates)> follow);
 
     // How a template's name is shown; the name as stored.
     static QString nameFor(const QString& code, const QString& name);
@@ -125,6 +128,8 @@ public:
     QString refusal() const;
     bool builtIn() const { return draft_.builtIn; }
     bool restorable() const;
+    // Some shipped template nobody edited is in the words of a language other than the content language.
+    bool inAnotherLanguage() const { return !inTheContentLanguage().empty(); }
     QString preview() const { return preview_; }
     QString previewSource() const { return previewSource_; }
     QString previewProblem() const { return previewProblem_; }
@@ -146,6 +151,8 @@ public:
     Q_INVOKABLE void restore();
     Q_INVOKABLE void askForPreview();
     Q_INVOKABLE void restoreEverything();
+    // Puts the shipped templates nobody edited into the content language's words.
+    Q_INVOKABLE void followLanguage();
     Q_INVOKABLE QVariantMap rowFor(const QString& id) const;
 
     const core::PromptTemplate* find(const QString& id) const;
@@ -203,6 +210,7 @@ private:
     void setDraftFlag(bool Draft::*field, bool value);
     void close();
     bool edited(const core::PromptTemplate& prompt) const;
+    Templates inTheContentLanguage() const;
     QVariantList providerRows(const Providers& providers, bool byType) const;
 
     QString contentLanguage_ = QStringLiteral("en");
@@ -222,6 +230,7 @@ private:
     std::function<void()> reload_;
     std::function<void()> restoreShipped_;
     std::function<void(Positions)> reorder_;
+    std::function<void(Templates)> follow_;
 };
 
 }  // namespace tovalin::ui

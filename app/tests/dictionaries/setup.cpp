@@ -39,7 +39,26 @@ public:
                 hand();
             },
             [this] { hand(); }, [this] { ++restored_; });
+        taxonomy_.setFollow([this](std::vector<tovalin::core::TaxonomyEntry> followed) {
+            for (tovalin::core::TaxonomyEntry& entry : followed) {
+                std::erase_if(entries_, [&entry](const auto& each) { return each.id == entry.id; });
+                entries_.push_back(std::move(entry));
+            }
+            hand();
+        });
     }
+
+    // The dictionaries as seeded in that language.
+    Q_INVOKABLE void fillShipped(const QString& language) {
+        entries_ = tovalin::core::starterTaxonomy(language.toStdString());
+        for (auto& entry : entries_) {
+            entry.id = "entry-" + std::to_string(++made_);
+            entry.builtIn = true;
+        }
+        hand();
+    }
+    // The content language, as the shell sets it when the language changes.
+    Q_INVOKABLE void speak(const QString& language) { taxonomy_.setContentLanguage(language); }
 
     // Entries of {kind, code, title, description, severity, retired}.
     Q_INVOKABLE void fill(const QVariantList& list) {

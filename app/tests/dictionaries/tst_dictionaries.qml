@@ -175,4 +175,21 @@ TestCase {
         compare(window.page.restoreDictionaries.asked, 1)
         compare(shelf.restored(), 0, "nothing is restored before the answer")
     }
+
+    function test_entries_seeded_in_another_language_are_offered_in_this_one() {
+        shelf.speak("de")
+        shelf.fillShipped("de")
+        const section = show()
+        const german = named(named(section, "entry-sales"), "title").text
+        verify(!named(section, "entriesFollowTheLanguage").visible, "nothing to offer in the language they came in")
+        shelf.speak("ru")
+        tryVerify(() => named(section, "entriesFollowTheLanguage").visible)
+        verify(named(section, "entriesInAnotherLanguage").visible)
+        mouseClick(named(section, "entriesFollowTheLanguage"))
+        tryVerify(() => !named(section, "entriesFollowTheLanguage").visible)
+        const russian = taxonomy.rowsNow("category").find(row => row.code === "sales").title
+        verify(russian !== german, "the Russian title is not the German one")
+        tryCompare(named(named(section, "entry-sales"), "title"), "text", russian)
+        shelf.speak("en")
+    }
 }

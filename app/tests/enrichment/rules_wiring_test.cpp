@@ -56,6 +56,8 @@ bool runSql(const std::filesystem::path& file, const std::string& sql) {
 
 class RulesOverThePlugins : public testing::EnrichmentOverThePlugins {
 protected:
+    using EnrichmentOverThePlugins::EnrichmentOverThePlugins;
+
     void SetUp() override {
         EnrichmentOverThePlugins::SetUp();
         if (HasFatalFailure()) {
@@ -477,6 +479,69 @@ TEST_F(RulesOverThePlugins, TheRulesChooseAmongTheAccountsAsTheAccountsListShows
     EXPECT_EQ(otherRules.valuesFor(QStringLiteral("account")).size(), 2);
     EXPECT_EQ(otherRules.valuesFor(QStringLiteral("account")).at(1).toMap().value("label").toString(), picture);
     ASSERT_TRUE(settled());
+}
+
+class AGermanProfilesDictionaries : public RulesOverThePlugins {
+protected:
+    AGermanProfilesDictionaries() : RulesOverThePlugins("de") {}
+
+    QString titleOf(const QString& code) const {
+        return rowWith(taxonomy.categories(), QStringLiteral("code"), code).value("title").toString();
+    }
+
+    static std::string shippedTitle(const std::string& code, std::string_view language) {
+        for (const core::TaxonomyEntry& entry : core::starterTaxonomy(language)) {
+            if (entry.kind == core::TaxonomyKind::category && entry.code == code) {
+                return entry.title;
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(AGermanProfilesDictionaries, SwitchedToRussianTheUntouchedEntriesAreOfferedInRussianAndAnEditedOneStays) {
+    taxonomy.setContentLanguage(QStringLiteral("de"));
+    ASSERT_EQ(titleOf("sales").toStdString(), shippedTitle("sales", "de"));
+    ASSERT_NE(shippedTitle("sales", "de"), shippedTitle("sales", "ru"));
+    EXPECT_FALSE(taxonomy.inAnotherLanguage());
+    const QString personal = rowWith(taxonomy.categories(), QStringLiteral("code"), "personal").value("id").toString();
+    taxonomy.edit(personal);
+    taxonomy.setTitle(QStringLiteral("Familie"));
+    taxonomy.save();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return titleOf("personal") == "Familie"; }, kWaitMs));
+
+    access->setContentLanguage("ru");
+    taxonomy.setContentLanguage(QStringLiteral("ru"));
+    EXPECT_TRUE(taxonomy.inAnotherLanguage());
+    const int facetsBefore = facetReloads;
+    taxonomy.followLanguage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return titleOf("sales").toStdString() == shippedTitle("sales", "ru"); },
+                                kWaitMs));
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(taxonomy.inAnotherLanguage());
+    EXPECT_EQ(titleOf("personal"), "Familie");
+    EXPECT_GT(facetReloads, facetsBefore);
+    // Every shipped entry nobody edited now has the Russian words and is still the shipped one.
+    const std::vector<core::TaxonomyEntry> russian = core::starterTaxonomy("ru");
+    for (core::TaxonomyKind kind : {core::TaxonomyKind::category, core::TaxonomyKind::tag,
+                                    core::TaxonomyKind::redFlag, core::TaxonomyKind::instruction}) {
+        std::vector<core::TaxonomyEntry> stored;
+        ASSERT_EQ(access->taxonomy()->entries(kind, true, stored), core::StoreStatus::ok);
+        for (const core::TaxonomyEntry& entry : stored) {
+            if (entry.code == "personal" && kind == core::TaxonomyKind::category) {
+                EXPECT_FALSE(entry.builtIn);
+                EXPECT_EQ(entry.title, "Familie");
+                continue;
+            }
+            const auto shipped = std::find_if(russian.begin(), russian.end(), [&](const core::TaxonomyEntry& each) {
+                return each.kind == kind && each.code == entry.code;
+            });
+            ASSERT_NE(shipped, russian.end()) << entry.code;
+            EXPECT_TRUE(entry.builtIn) << entry.code;
+            EXPECT_EQ(entry.title, shipped->title) << entry.code;
+            EXPECT_EQ(entry.description, shipped->description) << entry.code;
+        }
+    }
 }
 
 }  // namespace

@@ -34,12 +34,16 @@ QVariantMap rowWith(const QVariantList& rows, const QString& key, const QString&
 
 class TemplatesOverThePlugins : public testing::EnrichmentOverThePlugins {
 protected:
+    using EnrichmentOverThePlugins::EnrichmentOverThePlugins;
+
     void SetUp() override {
         EnrichmentOverThePlugins::SetUp();
         if (HasFatalFailure()) {
             return;
         }
+        templates.setContentLanguage(QString::fromStdString(contentLanguage));
         TemplatesParts parts;
+        parts.contentLanguage = contentLanguage;
         parts.application = QCoreApplication::instance();
         parts.storage = access;
         parts.templates = &templates;
@@ -349,6 +353,93 @@ TEST_F(TemplatesOverThePlugins, TheDictionariesAndTheRulesAreJoinedAsTheProgramJ
     ASSERT_TRUE(rulesBack.wait(kWaitMs));
     EXPECT_EQ(automations.count(), shippedRules);
     EXPECT_FALSE(automations.prompts().isEmpty());
+}
+
+class AGermanProfile : public TemplatesOverThePlugins {
+protected:
+    AGermanProfile() : TemplatesOverThePlugins("de") {}
+
+    // The language changes as the settings sink changes it: the store first, then the templates.
+    void speak(const char* language) {
+        access->setContentLanguage(language);
+        QSignalSpy rows(&templates, &ui::TemplatesViewModel::rowsChanged);
+        templates.setContentLanguage(QString::fromLatin1(language));
+        EXPECT_EQ(rows.count(), 1);
+    }
+};
+
+TEST_F(AGermanProfile, SwitchedToRussianNoShippedTemplateReadsAsEditedButTheOneAPersonEditedDoes) {
+    const QVariantList seeded = templates.rows();
+    ASSERT_GE(seeded.size(), 2);
+    for (const QVariant& row : seeded) {
+        EXPECT_FALSE(row.toMap().value("edited").toBool()) << row.toMap().value("code").toString().toStdString();
+    }
+    const QString editedId = seeded[0].toMap().value("id").toString();
+    const QString untouchedId = seeded[1].toMap().value("id").toString();
+    const auto germanOf = [&](const QString& id) {
+        return core::shippedTemplate(rowWith(seeded, "id", id).value("code").toString().toStdString(), "de");
+    };
+    ASSERT_TRUE(germanOf(untouchedId));
+    const auto russian = core::shippedTemplate(germanOf(untouchedId)->code, "ru");
+    ASSERT_TRUE(russian);
+    ASSERT_NE(russian->body, germanOf(untouchedId)->body);
+    andTheListComesBack([&] {
+        templates.edit(editedId);
+        templates.setBody(templates.body() + QStringLiteral(" Kurz, bitte."));
+        templates.save();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !templates.rowFor(editedId).value("builtIn").toBool(); }, kWaitMs));
+
+    speak("ru");
+    for (const QVariant& row : templates.rows()) {
+        const QVariantMap fields = row.toMap();
+        EXPECT_EQ(fields.value("edited").toBool(), fields.value("id").toString() == editedId)
+            << fields.value("code").toString().toStdString();
+    }
+    // Switched on and off again in Russian, a German template nobody edited stays shipped.
+    andTheListComesBack([&] {
+        templates.edit(untouchedId);
+        templates.setSwitchedOn(!templates.switchedOn());
+        templates.save();
+    });
+    EXPECT_TRUE(templates.rowFor(untouchedId).value("builtIn").toBool());
+    EXPECT_FALSE(rowWith(templates.rows(), "id", untouchedId).value("edited").toBool());
+    // Its card offers the Russian words.
+    templates.edit(untouchedId);
+    EXPECT_TRUE(templates.restorable());
+    templates.restore();
+    EXPECT_EQ(templates.body().toStdString(), russian->body);
+    templates.cancel();
+    for (const core::PromptTemplate& prompt : stored()) {
+        if (prompt.id == editedId.toStdString()) {
+            EXPECT_FALSE(prompt.builtIn);
+            EXPECT_TRUE(prompt.body.ends_with("Kurz, bitte."));
+        } else if (prompt.id == untouchedId.toStdString()) {
+            EXPECT_TRUE(prompt.builtIn);
+            EXPECT_EQ(prompt.body, germanOf(untouchedId)->body);
+        }
+    }
+
+    // Asked to, the untouched ones take the Russian words; the edited one keeps its own.
+    EXPECT_TRUE(templates.inAnotherLanguage());
+    andTheListComesBack([&] { templates.followLanguage(); });
+    EXPECT_FALSE(templates.inAnotherLanguage());
+    for (const core::PromptTemplate& prompt : stored()) {
+        if (prompt.id == editedId.toStdString()) {
+            EXPECT_FALSE(prompt.builtIn);
+            EXPECT_TRUE(prompt.body.ends_with("Kurz, bitte."));
+            continue;
+        }
+        const auto shipped = core::shippedTemplate(prompt.code, "ru");
+        ASSERT_TRUE(shipped) << prompt.code;
+        EXPECT_TRUE(prompt.builtIn) << prompt.code;
+        EXPECT_EQ(prompt.name, shipped->name) << prompt.code;
+        EXPECT_EQ(prompt.system, shipped->system) << prompt.code;
+        EXPECT_EQ(prompt.body, shipped->body) << prompt.code;
+    }
+    for (const QVariant& row : templates.rows()) {
+        EXPECT_EQ(row.toMap().value("edited").toBool(), row.toMap().value("id").toString() == editedId);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "enrichment_services.h"
 #include "shell_test_support.h"
@@ -28,6 +29,10 @@ namespace tovalin::shell::testing {
 
 class OverThePlugins : public ::testing::Test {
 protected:
+    OverThePlugins() = default;
+    // A profile whose starter content is seeded in that language.
+    explicit OverThePlugins(std::string language) : contentLanguage(std::move(language)) {}
+
     // Installs those plug-ins from the build and starts them over the storage on a fresh file.
     void startWith(std::initializer_list<const char*> ids) {
         for (const char* id : ids) {
@@ -38,9 +43,10 @@ protected:
         ASSERT_TRUE(drained(*access));
     }
 
+    std::string contentLanguage = "en";
     core::testing::TemporaryFolder folder{"tovalin-profile"};
     std::filesystem::path plugins = folder.path() / "plugins";
-    plugins::storage::StoragePlugin storage{folder.path() / "tovalin.db", "en", [](core::StoreStatus) {}};
+    plugins::storage::StoragePlugin storage{folder.path() / "tovalin.db", contentLanguage, [](core::StoreStatus) {}};
     plugins::didazuro::DidazuroPlugin application;
     container::Host host{[](container::Severity, std::string_view, std::string_view) {}};
     container::Loader loader{[](container::Severity, std::string_view, std::string_view) {}};
@@ -51,6 +57,8 @@ protected:
 
 class EnrichmentOverThePlugins : public OverThePlugins {
 protected:
+    using OverThePlugins::OverThePlugins;
+
     static constexpr int kWaitMs = 60'000;
 
     void SetUp() override { startWith({"mediastorage", "taxonomy", "transcription", "processing"}); }

@@ -186,4 +186,17 @@ std::optional<PromptTemplate> shippedTemplate(std::string_view code, std::string
     return std::nullopt;
 }
 
+std::optional<std::string> shippedLanguageOf(const PromptTemplate& prompt, std::string_view first) {
+    if (prompt.code.empty()) {
+        return std::nullopt;
+    }
+    for (std::string& language : content::languages(first)) {
+        const std::optional<PromptTemplate> shipped = shippedTemplate(prompt.code, language);
+        if (shipped && shipped->system == prompt.system && shipped->body == prompt.body) {
+            return std::move(language);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace tovalin::core

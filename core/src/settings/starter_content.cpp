@@ -213,7 +213,31 @@ std::vector<TaxonomyEntry> starterTaxonomy(std::string_view language) {
     return taxonomyEntriesFrom(content::listOf(language, "taxonomy"));
 }
 
+std::optional<std::string> shippedLanguageOf(const TaxonomyEntry& entry, std::string_view first) {
+    for (std::string& language : content::languages(first)) {
+        for (const TaxonomyEntry& shipped : starterTaxonomy(language)) {
+            if (shipped.kind == entry.kind && shipped.code == entry.code) {
+                if (shipped.title == entry.title && shipped.description == entry.description) {
+                    return std::move(language);
+                }
+                break;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 namespace content {
+
+std::vector<std::string> languages(std::string_view first) {
+    std::vector<std::string> found{std::string(first)};
+    for (const ShippedDocument& document : shippedDocuments()) {
+        if (!document.key.starts_with("countries") && document.key != first) {
+            found.emplace_back(document.key);
+        }
+    }
+    return found;
+}
 
 std::string_view shippedBytes(std::string_view key) {
     for (const ShippedDocument& document : shippedDocuments()) {

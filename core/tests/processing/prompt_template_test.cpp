@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -364,6 +365,49 @@ TEST(ShippedTemplates, PicksOneByItsExactCode) {
         EXPECT_EQ(picked->position, prompt.position) << prompt.code;
     }
     EXPECT_EQ(shippedTemplate("no-such-template", "en"), std::nullopt);
+}
+
+TEST(ShippedTemplates, TheWordsTellTheLanguageATemplateWasSeededIn) {
+    const std::optional<PromptTemplate> german = shippedTemplate("summary", "de");
+    ASSERT_TRUE(german.has_value());
+    PromptTemplate edited = *german;
+    edited.body += " Kurz.";
+    PromptTemplate renamed = *german;
+    renamed.name = "Mine";
+    PromptTemplate unshipped = *german;
+    unshipped.code = "no-such-template";
+    struct Case {
+        const char* what;
+        PromptTemplate prompt;
+        std::string_view first;
+        std::optional<std::string> language;
+    };
+    const Case cases[] = {
+        {"seeded in German, asked in Russian", *german, "ru", "de"},
+        {"seeded in German, asked in German", *german, "de", "de"},
+        {"a name of its own keeps the words", renamed, "ru", "de"},
+        {"words a person changed", edited, "ru", std::nullopt},
+        {"a code nothing ships", unshipped, "ru", std::nullopt},
+        {"no code", PromptTemplate{}, "ru", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shippedLanguageOf(c.prompt, c.first), c.language) << c.what;
+    }
+    for (const TaxonomyEntry& entry : starterTaxonomy("de")) {
+        TaxonomyEntry changed = entry;
+        changed.title += " (mine)";
+        const std::optional<std::string> found = shippedLanguageOf(entry, "ru");
+        ASSERT_TRUE(found.has_value()) << entry.code;
+        // German, or a language tried before it that ships the very same words.
+        const std::vector<TaxonomyEntry> there = starterTaxonomy(*found);
+        const auto same = std::find_if(there.begin(), there.end(), [&entry](const TaxonomyEntry& each) {
+            return each.kind == entry.kind && each.code == entry.code;
+        });
+        ASSERT_NE(same, there.end()) << entry.code;
+        EXPECT_EQ(same->title, entry.title) << entry.code;
+        EXPECT_EQ(same->description, entry.description) << entry.code;
+        EXPECT_EQ(shippedLanguageOf(changed, "ru"), std::nullopt) << entry.code;
+    }
 }
 
 }  // namespace

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Все още нищо не е настроено, затова никой разговор не може да бъде резюмиран или питан. Натиснете „Добави“, за да настроите модел.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Някои подкани, дошли с програмата, които никой не е променял, все още са на езика, на който програмата говореше, когато бяха попълнени.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Преведи ги на този език</translation>
+    </message>
 </context>
 </TS>

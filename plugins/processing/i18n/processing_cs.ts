@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Zatím není nic nastaveno, takže žádný rozhovor nelze shrnout ani se na něj zeptat. Model nastavíte stisknutím tlačítka Přidat.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Některé pokyny dodané s programem, které nikdo nezměnil, jsou stále v jazyce, kterým program mluvil, když se vyplňovaly.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Převést je do tohoto jazyka</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Der er endnu ikke sat noget op, så ingen samtale kan opsummeres eller spørges om. Tryk på Tilføj for at sætte en model op.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Nogle prompter, der fulgte med programmet, og som ingen har ændret, er stadig på det sprog, programmet talte, da de blev udfyldt.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Sæt dem på dette sprog</translation>
+    </message>
 </context>
 </TS>

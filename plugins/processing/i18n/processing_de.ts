@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Noch ist nichts eingerichtet, daher kann kein Gespräch zusammengefasst oder befragt werden. Drücken Sie „Hinzufügen“, um ein Modell einzurichten.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Einige Prompts, die mit dem Programm kamen und die niemand geändert hat, sind noch in der Sprache, die das Programm sprach, als sie angelegt wurden.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>In diese Sprache bringen</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Δεν έχει ρυθμιστεί τίποτα ακόμη, οπότε καμία συνομιλία δεν μπορεί να συνοψιστεί ή να ερωτηθεί. Πατήστε «Προσθήκη» για να ρυθμίσετε ένα μοντέλο.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Μερικές προτροπές που ήρθαν με το πρόγραμμα, και που κανείς δεν έχει αλλάξει, είναι ακόμη στη γλώσσα που μιλούσε το πρόγραμμα όταν συμπληρώθηκαν.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Μεταφορά τους σε αυτή τη γλώσσα</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Nenio estas ankoraŭ agordita, do neniu konversacio povas esti resumita aŭ pridemandita. Premu „Aldoni“ por agordi modelon.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Kelkaj instrukcioj, kiuj venis kun la programo kaj kiujn neniu ŝanĝis, ankoraŭ estas en la lingvo, kiun la programo parolis, kiam ili estis plenigitaj.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Meti ilin en ĉi tiun lingvon</translation>
+    </message>
 </context>
 </TS>

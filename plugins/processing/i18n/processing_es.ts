@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Todavía no hay nada configurado, así que no se puede resumir ni preguntar sobre ninguna conversación. Pulse Añadir para configurar un modelo.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Algunos prompts que venían con el programa, y que nadie ha cambiado, siguen en el idioma que hablaba el programa cuando se rellenaron.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Ponerlos en este idioma</translation>
+    </message>
 </context>
 </TS>

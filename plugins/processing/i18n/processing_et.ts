@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Midagi pole veel seadistatud, seega ei saa ühestki vestlusest kokkuvõtet teha ega selle kohta küsida. Mudeli seadistamiseks vajutage „Lisa“.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Mõned programmiga kaasa tulnud viibad, mida keegi pole muutnud, on ikka veel selles keeles, mida programm rääkis, kui need täideti.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Pane need selle keelde</translation>
+    </message>
 </context>
 </TS>

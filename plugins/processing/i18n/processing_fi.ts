@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Mitään ei ole vielä määritetty, joten yhtäkään keskustelua ei voi tiivistää eikä siitä voi kysyä. Määritä malli painamalla Lisää.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Jotkin ohjelman mukana tulleet kehotteet, joita kukaan ei ole muuttanut, ovat yhä sillä kielellä, jota ohjelma puhui, kun ne täytettiin.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Vaihda ne tälle kielelle</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Rien n’est encore configuré : aucune conversation ne peut donc être résumée ni interrogée. Appuyez sur Ajouter pour configurer un modèle.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Certains prompts fournis avec le programme, que personne n’a modifiés, sont encore dans la langue que parlait le programme quand ils ont été remplis.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Les mettre dans cette langue</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Još ništa nije postavljeno, pa se nijedan razgovor ne može sažeti ni o njemu pitati. Pritisnite Dodaj da postavite model.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Neke upute koje su došle s programom, a koje nitko nije mijenjao, još su na jeziku kojim je program govorio kad su bile ispunjene.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Prebaci ih na ovaj jezik</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Még semmi sincs beállítva, így egyetlen beszélgetésről sem készülhet összefoglaló, és kérdezni sem lehet róla. Modell beállításához nyomja meg a Hozzáadás gombot.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>A programmal érkezett promptok közül néhány, amelyet senki sem módosított, még azon a nyelven van, amelyen a program a kitöltésükkor beszélt.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Átírás erre a nyelvre</translation>
+    </message>
 </context>
 </TS>

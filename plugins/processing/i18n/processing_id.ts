@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Belum ada yang diatur, jadi tidak ada percakapan yang dapat diringkas atau ditanyai. Tekan Tambahkan untuk mengatur model.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Beberapa prompt yang datang bersama program, dan yang belum diubah siapa pun, masih dalam bahasa yang dipakai program saat prompt itu diisi.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Ubah ke bahasa ini</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Non è ancora configurato nulla, quindi nessuna conversazione può essere riassunta o interrogata. Premi Aggiungi per configurare un modello.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Alcuni prompt forniti con il programma, e che nessuno ha modificato, sono ancora nella lingua che il programma parlava quando sono stati inseriti.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Portali in questa lingua</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Kol kas niekas nenustatyta, todėl jokio pokalbio negalima apibendrinti ar apie jį klausti. Paspauskite „Pridėti“, kad nustatytumėte modelį.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Kai kurie su programa pateikti raginimai, kurių niekas nekeitė, vis dar yra ta kalba, kuria programa kalbėjo, kai jie buvo užpildyti.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Perkelti juos į šią kalbą</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Nekas vēl nav iestatīts, tāpēc nevienu sarunu nevar apkopot vai par to vaicāt. Nospiediet „Pievienot“, lai iestatītu modeli.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Dažas kopā ar programmu piegādātās uzvednes, kuras neviens nav mainījis, joprojām ir valodā, kurā programma runāja, kad tās tika aizpildītas.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Pārcelt tos šajā valodā</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Ingenting er satt opp ennå, så ingen samtale kan oppsummeres eller spørres om. Trykk på Legg til for å sette opp en modell.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Noen instrukser som fulgte med programmet, og som ingen har endret, er fortsatt på språket programmet snakket da de ble fylt inn.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Sett dem på dette språket</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Er is nog niets ingesteld, dus geen enkel gesprek kan worden samengevat of bevraagd. Druk op Toevoegen om een model in te stellen.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Sommige prompts die met het programma meekwamen en die niemand heeft gewijzigd, staan nog in de taal die het programma sprak toen ze werden ingevuld.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Zet ze in deze taal</translation>
+    </message>
 </context>
 </TS>

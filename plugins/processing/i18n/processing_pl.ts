@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Nic nie jest jeszcze skonfigurowane, więc żadnej rozmowy nie można streścić ani o nią zapytać. Naciśnij Dodaj, aby skonfigurować model.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Niektóre prompty dostarczone z programem, których nikt nie zmienił, są wciąż w języku, w którym program mówił, gdy je wypełniano.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Przełóż je na ten język</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Ainda não há nada configurado, por isso nenhuma conversa pode ser resumida nem questionada. Prima Adicionar para configurar um modelo.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Alguns prompts que vieram com o programa, e que ninguém alterou, ainda estão no idioma que o programa falava quando foram preenchidos.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Passá-los para este idioma</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Încă nu este nimic configurat, deci nicio conversație nu poate fi rezumată sau întrebată. Apăsați Adaugă pentru a configura un model.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Unele prompturi venite cu programul, pe care nu le-a schimbat nimeni, sunt încă în limba pe care o vorbea programul când au fost completate.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Treceți-le în această limbă</translation>
+    </message>
 </context>
 </TS>

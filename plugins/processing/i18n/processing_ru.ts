@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Пока ничего не настроено, поэтому ни один разговор нельзя кратко изложить или о нём спросить. Нажмите «Добавить», чтобы настроить модель.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Некоторые промпты, поставлявшиеся с программой и никем не изменённые, всё ещё на том языке, на котором программа говорила, когда их заполняли.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Перевести их на этот язык</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Zatiaľ nie je nič nastavené, takže žiadny rozhovor nemožno zhrnúť ani sa naň opýtať. Model nastavíte stlačením tlačidla Pridať.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Niektoré pokyny dodané s programom, ktoré nikto nezmenil, sú stále v jazyku, ktorým program hovoril, keď sa vypĺňali.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Previesť ich do tohto jazyka</translation>
+    </message>
 </context>
 </TS>

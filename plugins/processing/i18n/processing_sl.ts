@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Nič še ni nastavljeno, zato nobenega pogovora ni mogoče povzeti ali o njem kaj vprašati. Pritisnite Dodaj, da nastavite model.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Nekatera navodila, ki so prišla s programom in jih ni nihče spremenil, so še vedno v jeziku, ki ga je program govoril, ko so bila izpolnjena.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Prestavi jih v ta jezik</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Још ништа није подешено, па ниједан разговор не може да се сажме нити да се о њему пита. Притисните „Додај“ да подесите модел.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Неки упити који су стигли са програмом, а које нико није мењао, још су на језику којим је програм говорио када су попуњени.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Пребаци их на овај језик</translation>
+    </message>
 </context>
 </TS>

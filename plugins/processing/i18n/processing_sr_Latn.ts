@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Još ništa nije podešeno, pa nijedan razgovor ne može da se sažme niti da se o njemu pita. Pritisnite „Dodaj“ da podesite model.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Neki upiti koji su stigli sa programom, a koje niko nije menjao, još su na jeziku kojim je program govorio kada su popunjeni.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Prebaci ih na ovaj jezik</translation>
+    </message>
 </context>
 </TS>

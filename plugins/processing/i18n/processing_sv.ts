@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Inget är inställt än, så ingen konversation kan sammanfattas eller frågas om. Tryck på Lägg till för att ställa in en modell.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Några promptar som följde med programmet, och som ingen har ändrat, är fortfarande på det språk programmet talade när de fylldes i.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Sätt dem på det här språket</translation>
+    </message>
 </context>
 </TS>

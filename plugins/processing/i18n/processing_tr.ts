@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Henüz hiçbir şey ayarlanmadı, bu yüzden hiçbir görüşme özetlenemez ya da hakkında soru sorulamaz. Bir model ayarlamak için Ekle düğmesine basın.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Programla birlikte gelen ve kimsenin değiştirmediği bazı istemler, doldurulduklarında programın konuştuğu dilde duruyor.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Bunları bu dile çevir</translation>
+    </message>
 </context>
 </TS>

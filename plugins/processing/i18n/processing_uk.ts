@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Ще нічого не налаштовано, тож жодну розмову не можна підсумувати чи про неї запитати. Натисніть «Додати», щоб налаштувати модель.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Деякі промпти, що постачалися з програмою і яких ніхто не змінював, досі тією мовою, якою програма говорила, коли їх заповнювали.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Перекласти їх цією мовою</translation>
+    </message>
 </context>
 </TS>

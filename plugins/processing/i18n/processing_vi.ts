@@ -207,5 +207,13 @@
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation>Chưa thiết lập gì, nên không thể tóm tắt hay hỏi về cuộc hội thoại nào. Hãy nhấn Thêm để thiết lập một mô hình.</translation>
     </message>
+    <message>
+        <source>Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Một số lời nhắc đi kèm chương trình, chưa ai sửa, vẫn ở ngôn ngữ mà chương trình dùng khi chúng được điền vào.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Chuyển sang ngôn ngữ này</translation>
+    </message>
 </context>
 </TS>

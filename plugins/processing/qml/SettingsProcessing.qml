@@ -184,6 +184,20 @@ ColumnLayout {
         }
     }
     Small { text: qsTr("What the models are asked. Every one of these came with the program and every one of them is yours to change — and to put back.") }
+    Small {
+        objectName: "promptsInAnotherLanguage"
+        visible: templates.inAnotherLanguage && !templates.editing
+        text: qsTr("Some prompts that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.")
+    }
+    Button {
+        objectName: "promptsFollowTheLanguage"
+        Layout.fillWidth: true
+        topInset: 0
+        bottomInset: 0
+        visible: templates.inAnotherLanguage && !templates.editing
+        text: qsTr("Put them in this language")
+        onClicked: templates.followLanguage()
+    }
     ColumnLayout {
         id: templatesColumn
         objectName: "templatesColumn"

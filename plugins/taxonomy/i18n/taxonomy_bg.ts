@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Възстанови стандартните</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Някои записи, дошли с програмата, които никой не е променял, все още са на езика, на който програмата говореше, когато бяха попълнени.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Преведи ги на този език</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Obnovit výchozí</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Některé položky dodané s programem, které nikdo nezměnil, jsou stále v jazyce, kterým program mluvil, když se vyplňovaly.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Převést je do tohoto jazyka</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Gendan standarder</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Nogle poster, der fulgte med programmet, og som ingen har ændret, er stadig på det sprog, programmet talte, da de blev udfyldt.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Sæt dem på dette sprog</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Standard wiederherstellen</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Einige Einträge, die mit dem Programm kamen und die niemand geändert hat, sind noch in der Sprache, die das Programm sprach, als sie angelegt wurden.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>In diese Sprache bringen</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

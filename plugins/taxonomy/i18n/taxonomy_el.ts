@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Επαναφορά προεπιλογών</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Μερικές καταχωρίσεις που ήρθαν με το πρόγραμμα, και που κανείς δεν έχει αλλάξει, είναι ακόμη στη γλώσσα που μιλούσε το πρόγραμμα όταν συμπληρώθηκαν.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Μεταφορά τους σε αυτή τη γλώσσα</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

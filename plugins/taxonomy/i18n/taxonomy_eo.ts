@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Restarigi la defaŭltojn</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Kelkaj eroj, kiuj venis kun la programo kaj kiujn neniu ŝanĝis, ankoraŭ estas en la lingvo, kiun la programo parolis, kiam ili estis plenigitaj.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Meti ilin en ĉi tiun lingvon</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

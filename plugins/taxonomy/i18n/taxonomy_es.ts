@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Restaurar valores predeterminados</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Algunas entradas que venían con el programa, y que nadie ha cambiado, siguen en el idioma que hablaba el programa cuando se rellenaron.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Ponerlos en este idioma</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Taasta vaikeseaded</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Mõned programmiga kaasa tulnud kirjed, mida keegi pole muutnud, on ikka veel selles keeles, mida programm rääkis, kui need täideti.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Pane need selle keelde</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Palauta oletukset</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Jotkin ohjelman mukana tulleet merkinnät, joita kukaan ei ole muuttanut, ovat yhä sillä kielellä, jota ohjelma puhui, kun ne täytettiin.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Vaihda ne tälle kielelle</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

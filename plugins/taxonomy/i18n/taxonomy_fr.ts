@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Certaines entrées fournies avec le programme, que personne n’a modifiées, sont encore dans la langue que parlait le programme quand elles ont été remplies.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Les mettre dans cette langue</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

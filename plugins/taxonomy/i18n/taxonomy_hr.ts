@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Vrati zadano</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Neki unosi koji su došli s programom, a koje nitko nije mijenjao, još su na jeziku kojim je program govorio kad su bili ispunjeni.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Prebaci ih na ovaj jezik</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Alapértelmezések visszaállítása</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>A programmal érkezett bejegyzések közül néhány, amelyet senki sem módosított, még azon a nyelven van, amelyen a program a kitöltésükkor beszélt.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Átírás erre a nyelvre</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Pulihkan bawaan</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Beberapa entri yang datang bersama program, dan yang belum diubah siapa pun, masih dalam bahasa yang dipakai program saat entri itu diisi.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Ubah ke bahasa ini</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

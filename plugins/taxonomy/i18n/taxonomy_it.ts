@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Ripristina predefiniti</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Alcune voci fornite con il programma, e che nessuno ha modificato, sono ancora nella lingua che il programma parlava quando sono state inserite.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Portali in questa lingua</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

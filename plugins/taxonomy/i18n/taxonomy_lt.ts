@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Atkurti numatytuosius</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Kai kurie su programa pateikti įrašai, kurių niekas nekeitė, vis dar yra ta kalba, kuria programa kalbėjo, kai jie buvo užpildyti.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Perkelti juos į šią kalbą</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Atjaunot noklusējumus</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Daži kopā ar programmu piegādātie ieraksti, kurus neviens nav mainījis, joprojām ir valodā, kurā programma runāja, kad tie tika aizpildīti.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Pārcelt tos šajā valodā</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Gjenopprett standardverdier</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Noen oppføringer som fulgte med programmet, og som ingen har endret, er fortsatt på språket programmet snakket da de ble fylt inn.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Sett dem på dette språket</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Standaardwaarden herstellen</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Sommige items die met het programma meekwamen en die niemand heeft gewijzigd, staan nog in de taal die het programma sprak toen ze werden ingevuld.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Zet ze in deze taal</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

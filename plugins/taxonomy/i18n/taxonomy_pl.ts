@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Przywróć domyślne</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Niektóre wpisy dostarczone z programem, których nikt nie zmienił, są wciąż w języku, w którym program mówił, gdy je wypełniano.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Przełóż je na ten język</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

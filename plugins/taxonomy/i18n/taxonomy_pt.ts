@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Restaurar os valores iniciais</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Algumas entradas que vieram com o programa, e que ninguém alterou, ainda estão no idioma que o programa falava quando foram preenchidas.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Passá-los para este idioma</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Restabilește valorile implicite</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Unele intrări venite cu programul, pe care nu le-a schimbat nimeni, sunt încă în limba pe care o vorbea programul când au fost completate.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Treceți-le în această limbă</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

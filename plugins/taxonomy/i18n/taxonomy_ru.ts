@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Восстановить исходные</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Некоторые записи, поставлявшиеся с программой и никем не изменённые, всё ещё на том языке, на котором программа говорила, когда их заполняли.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Перевести их на этот язык</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

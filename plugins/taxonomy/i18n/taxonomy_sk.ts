@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Obnoviť predvolené</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Niektoré položky dodané s programom, ktoré nikto nezmenil, sú stále v jazyku, ktorým program hovoril, keď sa vypĺňali.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Previesť ich do tohto jazyka</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

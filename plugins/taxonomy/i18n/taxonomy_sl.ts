@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Obnovi privzete</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Nekateri vnosi, ki so prišli s programom in jih ni nihče spremenil, so še vedno v jeziku, ki ga je program govoril, ko so bili izpolnjeni.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Prestavi jih v ta jezik</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

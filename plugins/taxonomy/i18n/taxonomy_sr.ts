@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Врати подразумевано</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Неки уноси који су стигли са програмом, а које нико није мењао, још су на језику којим је програм говорио када су попуњени.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Пребаци их на овај језик</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Vrati podrazumevano</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Neki unosi koji su stigli sa programom, a koje niko nije menjao, još su na jeziku kojim je program govorio kada su popunjeni.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Prebaci ih na ovaj jezik</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

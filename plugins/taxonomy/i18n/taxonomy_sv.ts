@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Återställ standard</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Några poster som följde med programmet, och som ingen har ändrat, är fortfarande på det språk programmet talade när de fylldes i.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Sätt dem på det här språket</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Varsayılanları geri yükle</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Programla birlikte gelen ve kimsenin değiştirmediği bazı kayıtlar, doldurulduklarında programın konuştuğu dilde duruyor.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Bunları bu dile çevir</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

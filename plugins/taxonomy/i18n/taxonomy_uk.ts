@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Відновити типові</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Деякі записи, що постачалися з програмою і яких ніхто не змінював, досі тією мовою, якою програма говорила, коли їх заповнювали.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Перекласти їх цією мовою</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -74,6 +74,14 @@
         <source>Restore defaults</source>
         <translation>Khôi phục mặc định</translation>
     </message>
+    <message>
+        <source>Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.</source>
+        <translation>Một số mục đi kèm chương trình, chưa ai sửa, vẫn ở ngôn ngữ mà chương trình dùng khi chúng được điền vào.</translation>
+    </message>
+    <message>
+        <source>Put them in this language</source>
+        <translation>Chuyển sang ngôn ngữ này</translation>
+    </message>
 </context>
 <context>
     <name>Taxonomy</name>

@@ -38,6 +38,20 @@ ColumnLayout {
     Small {
         text: qsTr("What a conversation may be filed under, labelled with, or flagged for. These lists are what the models are shown and what they must choose from, so an answer is always something you can search for later.")
     }
+    Small {
+        objectName: "entriesInAnotherLanguage"
+        visible: taxonomy.inAnotherLanguage && !taxonomy.editing
+        text: qsTr("Some entries that came with the program, and that nobody has changed, are still in the language the program spoke when they were filled in.")
+    }
+    RaisedButton {
+        objectName: "entriesFollowTheLanguage"
+        Layout.fillWidth: true
+        topInset: 0
+        bottomInset: 0
+        visible: taxonomy.inAnotherLanguage && !taxonomy.editing
+        text: qsTr("Put them in this language")
+        onClicked: taxonomy.followLanguage()
+    }
 
     ColumnLayout {
         Layout.fillWidth: true

@@ -119,5 +119,8 @@ std::vector<std::string> knownPlaceholders();
 std::vector<PromptTemplate> shippedTemplates(std::string_view language);
 // The first shipped template with exactly this code.
 std::optional<PromptTemplate> shippedTemplate(std::string_view code, std::string_view language);
+// The language whose shipped template of the same code has these system and body words, `first` tried
+// before the others; none when no language's has them (a person changed them, or it is not shipped).
+std::optional<std::string> shippedLanguageOf(const PromptTemplate& prompt, std::string_view first);
 
 }  // namespace tovalin::core

@@ -36,6 +36,9 @@ std::vector<std::string> splitCodes(std::string_view text);
 
 // The shipped dictionary of the language (English when the language has no content).
 std::vector<TaxonomyEntry> starterTaxonomy(std::string_view language);
+// The language whose shipped entry of the same kind and code has this title and description, `first`
+// tried before the others; none when no language's has them (a person changed them, or it is not shipped).
+std::optional<std::string> shippedLanguageOf(const TaxonomyEntry& entry, std::string_view first);
 
 namespace content {
 
@@ -45,6 +48,8 @@ std::string_view shippedBytes(std::string_view key);
 const nlohmann::json& shipped(std::string_view language);
 // The array `listName` of the language's content document, or a shared empty array.
 const nlohmann::json& listOf(std::string_view language, std::string_view listName);
+// `first`, then the other languages that have a content document of their own.
+std::vector<std::string> languages(std::string_view first);
 
 }  // namespace content
 }  // namespace tovalin::core
