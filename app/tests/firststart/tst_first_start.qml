@@ -91,15 +91,82 @@ TestCase {
         verify(right <= bar.x, "the words end at " + right + ", the bar begins at " + bar.x)
         verify(words.width > view.width / 2, "the words keep the view's width")
         shoot(notice, "telemetry-notice-beside-its-bar")
-        // Scrolled, an edge parts the words from the sentence above them; at the top there is none.
+        // Scrolled, an edge parts the words from the sentence above them, in the gap between the two;
+        // at the top there is none.
         const edge = findChild(notice.contentItem, "scrolledEdge")
         verify(!edge.visible)
         view.contentItem.contentY = view.contentItem.contentHeight - view.contentItem.height
         tryVerify(() => edge.visible, 3000, "the edge shows once scrolled")
-        compare(edge.mapToItem(view, 0, 0).y, 0)
+        const edgeFoot = edge.mapToItem(view.contentItem, 0, edge.height).y
+        verify(edgeFoot <= 0 && edgeFoot >= -12, "the edge just above the view: " + edgeFoot)
+        compare(edge.width, view.width)
         shoot(notice, "telemetry-notice-scrolled")
         view.contentItem.contentY = 0
         tryVerify(() => !edge.visible, 3000)
+    }
+
+    // Every line of the statement's words, each as the top and the foot of its box in the view.
+    function linesIn(item, into) {
+        if (!item.visible)
+            return into
+        if (item.lineCount !== undefined && item.contentHeight !== undefined && item.text !== undefined) {
+            const line = item.contentHeight / Math.max(1, item.lineCount)
+            for (let k = 0; k < item.lineCount; ++k)
+                into.push({ text: item.text, top: item.topPadding + k * line, foot: item.topPadding + (k + 1) * line, item: item })
+            return into
+        }
+        for (let i = 0; i < item.children.length; ++i)
+            linesIn(item.children[i], into)
+        return into
+    }
+
+    // Scrolled to its end, whatever the window's height, the statement's first line showing stands
+    // whole under the edge: none lies half above the view's top, nor half below its foot.
+    function test_a_first_notice_scrolled_to_its_end_cuts_no_line_data() {
+        return [360, 400, 440, 480, 520, 560, 600, 640].map(height => ({ tag: height + " high", height: height }))
+    }
+
+    function test_a_first_notice_scrolled_to_its_end_cuts_no_line(row) {
+        const window = phone()
+        const notice = question(loaders(window).notice)
+        const view = findChild(notice.contentItem, "statement")
+        const flick = view.contentItem
+        const words = findChild(notice.contentItem, "statementWords")
+        notice.height = row.height
+        tryVerify(() => notice.height === row.height, 3000, "the window is " + row.height + " high")
+        frames.waitForNext(notice.contentItem)
+        if (flick.contentHeight <= flick.height)
+            skip("the whole statement fits " + row.height + " px")
+        // Scrolled to the end again until the view and its content have stood still for a few frames:
+        // the window manager may still be settling the window's height.
+        let still = 0
+        for (let turn = 0; turn < 200 && still < 3; ++turn) {
+            const height = flick.height
+            const content = flick.contentHeight
+            flick.contentY = flick.contentHeight - flick.height
+            frames.waitForNext(notice.contentItem)
+            const atTheEnd = Math.abs(flick.contentY - (flick.contentHeight - flick.height)) < 0.5
+            still = atTheEnd && flick.height === height && flick.contentHeight === content ? still + 1 : 0
+        }
+        verify(still >= 3, "the view stood still at its end")
+        tryVerify(() => findChild(notice.contentItem, "continue").enabled, 3000, "read to the end")
+        const lines = linesIn(words, [])
+        verify(lines.length > 20, "the statement's lines: " + lines.length)
+        let first = null
+        for (const line of lines) {
+            const top = line.item.mapToItem(flick, 0, line.top).y
+            const foot = line.item.mapToItem(flick, 0, line.foot).y
+            verify(!(top < -0.5 && foot > 0.5), "cut by the top: \"" + line.text + "\" from " + top + " to " + foot)
+            verify(!(top < flick.height - 0.5 && foot > flick.height + 0.5),
+                   "cut by the foot: \"" + line.text + "\" from " + top + " to " + foot)
+            if (top >= -0.5 && (first === null || top < first))
+                first = top
+        }
+        verify(first !== null && first < 24, "a line at the top of the view: " + first)
+        const edge = findChild(notice.contentItem, "scrolledEdge")
+        verify(edge.visible)
+        verify(edge.mapToItem(flick, 0, edge.height).y <= 0, "the edge over no line")
+        shoot(notice, "telemetry-notice-end-" + row.height)
     }
 
     function test_a_fresh_profile_is_asked_three_questions_in_turn() {

@@ -23,7 +23,7 @@ TestCase {
         ApplicationWindow {
             property alias loader: loader
             width: 1366
-            height: 745
+            height: 749
             visible: true
             Material.accent: Material.Teal
             Loader {
@@ -89,19 +89,32 @@ TestCase {
     function test_forty_turns_get_the_room_the_library_does_not_need_and_the_divider_follows_the_pointer() {
         verify(shelf.recogniser("Loopback", "deepgram", true, true) !== "")
         tryVerify(() => providers.usable.length === 1, 5000, "one recogniser")
-        for (const party of ["Bo", "Cy", "Di", "Ed"])
+        const refused = shelf.keep("Bo", 4)
+        for (const party of ["Cy", "Di", "Ed"])
             verify(shelf.keep(party, 4) !== "")
         const id = shelf.keep("Ada", 60)
         window = createTemporaryObject(holder, test)
         tryVerify(() => window.loader.status === Loader.Ready, 10000, "the body was built")
+        compare(window.contentItem.height, 749)
         body = window.loader.item
         body.glyphs = settings.glyphSet
         body.onScreen = true
-        recordings.open(id)
-        tryCompare(recordings, "openId", id)
+        // One conversation the service refused, so that the strip of jobs stands with its failure alone.
+        jobs.dismissAll()
+        tryVerify(() => jobs.count === 0, 20000, "no jobs left from before")
+        recordings.open(refused)
+        tryCompare(recordings, "openId", refused)
         tryVerify(() => named(body, "readingPanel") !== null, 10000, "the reading panel loaded")
         let first = null
         tryVerify(() => (first = named(body, "firstAsk")) !== null && first.enabled, 10000, "Transcribe stands, with sound to send")
+        frames.waitForNext(window.contentItem)
+        shelf.refuse(400, "{\"err_msg\": \"no\"}")
+        mouseClick(first)
+        tryVerify(() => jobs.failed === 1 && jobs.count === 1, 60000, "the refusal was kept as a failed job")
+        recordings.open(id)
+        tryCompare(recordings, "openId", id)
+        tryVerify(() => (first = named(body, "firstAsk")) !== null && first.enabled && first.visible, 10000,
+                  "Transcribe stands for the other conversation")
         const lines = []
         for (let i = 0; i < 40; ++i)
             lines.push({ channel: i % 2, speaker: 0, atMs: 500 + i * 1400, text: "Turn " + (i + 1) + " of the conversation." })
@@ -113,7 +126,23 @@ TestCase {
 
         const library = named(body, "libraryArea")
         tryCompare(library, "height", 168, 5000, "three of the five rows, the reading takes the rest")
-        // The strip of jobs under the window takes its own room; put away here, as a person does.
+        // Between the library's rows and the conversation one gap, the divider drawn inside it.
+        const panel = named(body, "conversationPanel")
+        const libraryFoot = library.mapToItem(null, 0, library.height).y
+        const panelTop = panel.mapToItem(null, 0, 0).y
+        verify(panelTop - libraryFoot <= 12, "the gap under the rows: " + (panelTop - libraryFoot))
+        const divider = named(body, "splitGrip")
+        verify(divider.mapToItem(null, 0, 0).y >= libraryFoot && divider.mapToItem(null, 0, divider.height).y <= panelTop,
+               "the divider in the gap")
+        // The strip of jobs under the window, saying one failed, takes one line of it.
+        const strip = named(body, "queueStrip")
+        tryVerify(() => strip.visible && strip.shownFailed === 1 && strip.shownWorking === 0, 20000,
+                  "the failure alone on the strip")
+        frames.waitForNext(window.contentItem)
+        shoot("reading-forty-turns-1366-with-a-failure.png")
+        verify(turnsInSight() >= 10, "at least ten turns in sight beside the failure: " + turnsInSight())
+        verify(strip.height <= 36, "the strip one line high: " + strip.height)
+        // Put away, as a person does.
         jobs.dismissAll()
         tryVerify(() => !named(body, "queueStrip").visible, 20000, "the jobs strip went")
         shoot("reading-forty-turns-1366.png")

@@ -29,8 +29,12 @@ Frame {
         return jobs.rows
     }
     property real now: 0
+    // The strip's one line: its words, its buttons and its spinner stand in it.
+    readonly property int lineHeight: 28
 
     padding: 8
+    topPadding: 2
+    bottomPadding: 2
     visible: shownCount > 0
 
     function readTheQueue() {
@@ -90,7 +94,7 @@ Frame {
                 running: queueStrip.visible && queueStrip.shownWorking > 0
                 padding: 0
                 Layout.preferredWidth: 30
-                Layout.preferredHeight: 30
+                Layout.preferredHeight: queueStrip.lineHeight
             }
             Label {
                 objectName: "queueLine"
@@ -113,6 +117,7 @@ Frame {
                 flat: true
                 topInset: 0
                 bottomInset: 0
+                Layout.preferredHeight: queueStrip.lineHeight
                 text: queueStrip.opened ? qsTr("Hide") : qsTr("Show")
                 onClicked: queueStrip.opened = !queueStrip.opened
             }
@@ -123,6 +128,7 @@ Frame {
                 bottomInset: 0
                 leftInset: 0
                 rightInset: 0
+                Layout.preferredHeight: queueStrip.lineHeight
                 // Stands while the strip is hidden: Qt 6.4's layouts never take in a child shown
                 // while the layout itself was hidden.
                 visible: queueStrip.shownFailed > 0 || !queueStrip.visible

@@ -401,17 +401,6 @@ RecordingsWords {
             }
         }
 
-        SplitGrip {
-            objectName: "splitGrip"
-            visible: conversationPanel.visible && conversationPanel.spread
-            Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
-            sizeNow: libraryArea.height
-            hairline: recordingsBody.faintColour
-            onMoved: function(size) { recordingsBody.tableHeight = size }
-        }
-
         // The open conversation: the player row and, under a hairline, what there is to read.
         Item {
             id: conversationPanel
@@ -518,6 +507,19 @@ RecordingsWords {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
         }
+    }
+
+    // In the gap between the library and the open conversation, not a row of the column: a row would
+    // put its own height and a second gap between the two.
+    SplitGrip {
+        objectName: "splitGrip"
+        visible: conversationPanel.visible && conversationPanel.spread
+        x: windowColumn.x + 16
+        y: windowColumn.y + libraryArea.y + libraryArea.height + Math.floor((windowColumn.spacing - height) / 2)
+        width: windowColumn.width - 32
+        sizeNow: libraryArea.height
+        hairline: recordingsBody.faintColour
+        onMoved: function(size) { recordingsBody.tableHeight = size }
     }
 
     LibraryTools {
