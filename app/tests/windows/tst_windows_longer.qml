@@ -131,5 +131,9 @@ TestCase {
         around.ringIn("Maximiliane Sommerfeld-Oberhausen", "781")
         tryVerify(() => calls.callList.length === 1, 10000, "the caller rings")
         readsWhole(window, "longer-strip-ringing")
+        // The bar has the room: the caller's name is whole, not cut at a share of it.
+        const who = ItemsCalled.under(ItemsCalled.under(window.contentItem, "callRow"), "who")
+        verify(who !== null)
+        tryVerify(() => who.text.indexOf("Oberhausen") > 0 && !who.truncated, 5000, who.text + " " + who.width)
     }
 }
