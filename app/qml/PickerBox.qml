@@ -108,20 +108,34 @@ ComboBox {
 
         readonly property real rowHeight: view.count > 0 && view.contentHeight > 0 ? view.contentHeight / view.count : 48
 
+        // As wide as its longest row in the language shown (of the rows built, which is every row of
+        // a list up to a screenful), and never wider than the window.
+        readonly property real widestRow: {
+            const rows = view.contentItem.children
+            let widest = 0
+            for (let at = 0; at < rows.length; ++at)
+                widest = Math.max(widest, rows[at].implicitWidth)
+            return Math.ceil(widest) + leftPadding + rightPadding
+        }
+        readonly property real windowRoom: box.Window.window ? box.Window.window.width - 2 * margins : box.popupWidth
+
         y: box.height
-        width: box.popupWidth
+        width: Math.min(windowRoom, Math.max(box.popupWidth, widestRow))
         margins: 8
         padding: 1
         implicitHeight: Math.min(view.contentHeight, box.visibleRows * rowHeight) + topPadding + bottomPadding
 
-        // Assigned as it opens: a binding over a mapped position does not follow the layout it read.
-        onAboutToShow: {
+        // Assigned as it opens and as its rows widen it: a binding over a mapped position does not
+        // follow the layout it read.
+        function place() {
             const along = box.popupAlong ? box.popupAlong.mapToItem(box, 0, 0).x : 0
             const inWindow = box.mapToItem(null, 0, 0).x
             const windowWidth = box.Window.window ? box.Window.window.width : 0
             const room = windowWidth - margins - width - inWindow
             x = Math.max(margins - inWindow, Math.min(along, room))
         }
+        onAboutToShow: place()
+        onWidthChanged: if (visible) place()
 
         contentItem: ListView {
             id: view

@@ -14,8 +14,12 @@ SettingsWords {
     id: settingsBody
     objectName: "settingsBody"
 
-    implicitWidth: 620
-    readonly property int leastWidth: 520
+    // The section list is as wide as its longest title, up to 300 pixels; the page beside it keeps its
+    // own least width, so a longer language widens the window rather than narrowing the page.
+    readonly property int sectionsWidth: Math.min(300, Math.max(160, sectionList.wanted))
+    readonly property int pageLeast: 359
+    implicitWidth: sectionsWidth + 1 + pageLeast + 100
+    readonly property int leastWidth: sectionsWidth + 1 + pageLeast
     readonly property string windowTitle: qsTr("Settings")
     property string glyphs: ""
     property bool onScreen: false
@@ -179,7 +183,9 @@ SettingsWords {
             spacing: 0
 
             SettingsSections {
-                Layout.preferredWidth: 160
+                id: sectionList
+                objectName: "sectionList"
+                Layout.preferredWidth: settingsBody.sectionsWidth
                 Layout.fillHeight: true
                 keys: settingsBody.sectionKeys
                 current: settingsBody.section

@@ -10,6 +10,16 @@ Rectangle {
     property var keys: []
     property string current: ""
     signal chosen(string key)
+    // As wide as the longest title in the language shown.
+    readonly property real wanted: {
+        const entries = sectionColumn.children
+        let widest = 0
+        for (let at = 0; at < entries.length; ++at) {
+            if (entries[at].wanted !== undefined)
+                widest = Math.max(widest, entries[at].wanted)
+        }
+        return Math.ceil(widest)
+    }
     color: Qt.alpha(sections.Material.foreground, 0.04)
 
     ScrollView {
@@ -36,6 +46,7 @@ Rectangle {
                     required property string modelData
                     required property int index
                     readonly property bool current: sections.current === modelData
+                    readonly property real wanted: row.implicitWidth
                     width: parent.width
 
                     Item {

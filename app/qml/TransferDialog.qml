@@ -38,7 +38,7 @@ Dialog {
         visible: dialog.title !== ""
         text: dialog.title
         textFormat: Text.PlainText
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
         topPadding: dialog.page.dialogPad
         leftPadding: dialog.page.dialogPad
         rightPadding: dialog.page.dialogPad

@@ -10,6 +10,17 @@ Drawn.Dialog {
     background: PopupFace {
         popup: control
     }
+    // Material's heading, wrapped rather than elided: a longer language's heading on a narrow phone
+    // lost the words that say what went wrong.
+    header: Drawn.Label {
+        text: control.title
+        visible: control.title
+        wrapMode: Text.Wrap
+        padding: 24
+        bottomPadding: 0
+        font.bold: true
+        font.pixelSize: 16
+    }
     T.Overlay.modal: Scrim {
         popup: control
     }

@@ -509,6 +509,23 @@ TestCase {
         shoot("contacts-line-gone.png")
     }
 
+    // A name in a right-to-left script stands at the right and its number with it; a name in a
+    // left-to-right script keeps both at the left.
+    function test_a_number_stands_on_its_names_side() {
+        bench.book([{ name: "רחל אברהם", number: "0521234567", line: "alice" },
+                    { name: "Mine", number: "101", line: "alice" }])
+        const tab = show("qrc:/qt/qml/Tovalin/Directory/qml/ContactsTab.qml", { glyphs: settings.glyphSet })
+        tryVerify(() => allNamed(tab.list.contentItem, "contactRow", []).length === 2, 5000, "two rows")
+        const sides = { "רחל אברהם": Text.AlignRight, "Mine": Text.AlignLeft }
+        for (const row of allNamed(tab.list.contentItem, "contactRow", [])) {
+            const name = named(row, "rowName")
+            const detail = named(row, "rowDetail")
+            compare(name.effectiveHorizontalAlignment, sides[name.text], name.text)
+            compare(detail.effectiveHorizontalAlignment, sides[name.text], name.text + ": " + detail.text)
+        }
+        shoot("contacts-right-to-left.png")
+    }
+
     // A number that holds a place mark is shown as typed beside its line: the detail is filled in one pass.
     function test_a_number_with_a_place_mark_is_shown_as_typed() {
         bench.book([{ name: "Mine", number: "101", line: "alice" }, { name: "Marked", number: "%2 103", line: "bob" }])

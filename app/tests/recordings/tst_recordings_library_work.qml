@@ -227,6 +227,43 @@ RecordingsCase {
         recordings.stop()
     }
 
+    // Each filter's open list is as wide as its longest entry at the window's least width, within the
+    // window: in German, whose "any" entries ran past the pickers, and in the pseudo-language.
+    function test_the_filters_lists_hold_their_longest_entry_data() {
+        return [{ tag: "German", language: "de" }, { tag: "longer", language: "" }]
+    }
+
+    function test_the_filters_lists_hold_their_longest_entry(data) {
+        const id = shelf.keep({ number: "8121", category: "sales", tags: ["vip"] })
+        verify(shelf.relist())
+        verify(shelf.refacet())
+        verify(data.language !== "" ? shelf.speak(data.language) : shelf.speakLonger(true), "the catalogues load")
+        open()
+        window.width = body.leastWidth
+        tryCompare(body, "width", body.leastWidth)
+        for (const name of ["kindPicker", "datePicker", "categoryPicker", "labelPicker"]) {
+            const picker = named(body, name)
+            tryVerify(() => picker.visible, 5000, name)
+            picker.popup.open()
+            tryVerify(() => picker.popup.opened, 5000, name + " opens")
+            const view = picker.popup.contentItem
+            tryVerify(() => view.count > 0 && view.itemAtIndex(view.count - 1) !== null, 5000, name + " has its rows")
+            frames.waitForNext(window.contentItem)
+            for (let at = 0; at < view.count; ++at) {
+                const words = view.itemAtIndex(at).contentItem
+                verify(!words.truncated, name + ": " + words.text + " at " + words.width)
+            }
+            const left = view.mapToItem(window.contentItem, 0, 0).x
+            verify(left >= 0 && left + view.width <= window.width, name + ": " + left + " + " + view.width)
+            shoot("recordings-filter-" + data.tag + "-" + name + ".png")
+            picker.popup.close()
+            tryVerify(() => !picker.popup.visible, 5000)
+        }
+        verify(shelf.speak("en"))
+        recordings.remove(id)
+        verify(shelf.relist())
+    }
+
     // A change of language reaches the queue's line and its rows, which the jobs' view model words, and
     // English comes back whole.
     function test_the_queue_follows_a_change_of_language() {

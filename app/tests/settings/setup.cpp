@@ -41,6 +41,7 @@
 #include "hotkey_grabs.h"
 #include "single_instance.h"
 #include "startup_state.h"
+#include "shell/languages.h"
 #include "shell_test_support.h"
 #include "tovalin/container/host.h"
 #include "tovalin/container/loader.h"
@@ -417,6 +418,20 @@ public:
     }
     // The pseudo-language of longer words, or English again; false when a catalogue did not load.
     Q_INVOKABLE bool speakLonger(bool longer) { return longer_.speak(*engine_, registry_, longer); }
+    // A shipped language with its real catalogues, the shell's and every library's, as the program
+    // installs them; false when that language did not come into force ("en" goes back to English).
+    Q_INVOKABLE bool speakAsShipped(const QString& language) {
+        std::vector<tovalin::shell::UiRegistry::Catalogue> catalogues = {
+            {QStringLiteral("application"), QStringLiteral(":/i18n"), QStringLiteral("tovalin_")}};
+        for (const tovalin::shell::UiRegistry::Catalogue& catalogue : registry_.catalogues()) {
+            catalogues.push_back(catalogue);
+        }
+        const QString inForce = tovalin::ui::installTranslations(*QCoreApplication::instance(), catalogues, language);
+        engine_->setUiLanguage(inForce);
+        engine_->retranslate();
+        registry_.retitle();
+        return inForce == language;
+    }
     void speaksThrough(QQmlEngine* engine) { engine_ = engine; }
 
     // Which application the user's mimeapps.list makes the opener of telephone links; empty: none.

@@ -12,6 +12,7 @@ SettingsCase {
     name: "SettingsLonger"
 
     function cleanup() {
+        around.speakAsShipped("en")
         around.speakLonger(false)
     }
 
@@ -31,6 +32,36 @@ SettingsCase {
         frames.waitForNext(window.contentItem)
         shoot(window, "longer-settings-" + data.section)
         compare(Fitting.faults(window.contentItem), [])
+    }
+
+    // The section list is as wide as its longest title at the window's least width, in the
+    // pseudo-language and in the shipped languages whose titles ran longest, and the page beside it
+    // keeps its own least width.
+    function test_the_section_list_holds_its_longest_title_data() {
+        return [{ tag: "longer", language: "" }].concat(
+            ["ru", "bg", "uk", "ro", "hu", "de", "el"].map(language => ({ tag: language, language: language })))
+    }
+
+    function test_the_section_list_holds_its_longest_title(data) {
+        verify(data.language === "" ? around.speakLonger(true) : around.speakAsShipped(data.language),
+               "the catalogues load")
+        const window = bodyShown()
+        const list = anyCalled(window.contentItem, "sectionList")
+        verify(list !== null)
+        const titles = () => uiRegistry.settingsSections.map(section => {
+            const row = anyCalled(window.contentItem, "section-" + section)
+            return row ? labelsIn(row, [])[0] : null
+        })
+        tryVerify(() => titles().every(title => title !== null && title.width > 0), 5000, "every title is shown")
+        window.width = window.body.leastWidth
+        tryCompare(window.contentItem, "width", window.body.leastWidth)
+        frames.waitForNext(window.contentItem)
+        shoot(window, "settings-sections-" + data.tag)
+        for (const title of titles())
+            verify(!title.truncated, title.text + " at " + title.width)
+        verify(list.width <= window.width / 2, list.width + " of " + window.width)
+        const page = anyCalled(window.contentItem, "settingsScroller")
+        verify(page.width >= 358.5, "the page keeps its least width: " + page.width)
     }
 
     // The pseudo-language really stands in the window: the section list's own titles are longer.

@@ -262,6 +262,34 @@ TestCase {
         compare(peer.requests, 0, "nothing was fetched")
     }
 
+    // A name in a right-to-left script stands at the right and the lines under it stand with it; a
+    // name in a left-to-right script keeps them all at the left.
+    function test_the_lines_under_a_name_stand_on_its_side() {
+        historyLog.log([
+            call("r1", "0521234567", true, true, remoteHangup, { name: "דוד כהן" }),
+            call("r2", "0521112222", false, false, noAnswer, { name: "שרה לוי", line: "gone@127.0.0.1" }),
+            call("r3", "0307777", false, false, noAnswer, { name: "Dora", line: "gone@127.0.0.1" }),
+        ], false)
+        const window = createTemporaryObject(historyWindow, test)
+        const tab = window.tab
+        tryCompare(tab.list, "count", 3)
+        frames.waitForNext(tab)
+        const sides = { "דוד כהן": Text.AlignRight, "שרה לוי": Text.AlignRight, "Dora": Text.AlignLeft }
+        for (let at = 0; at < 3; ++at) {
+            const row = tab.list.itemAtIndex(at)
+            const name = named(row, "rowName")
+            const side = sides[name.text]
+            verify(side !== undefined, name.text)
+            compare(name.effectiveHorizontalAlignment, side, name.text)
+            const lines = [named(row, "rowDetail"), named(row, "rowLine")].filter(line => line.visible)
+            compare(lines.length, name.text === "דוד כהן" ? 1 : 2, name.text)
+            for (const line of lines) {
+                compare(line.effectiveHorizontalAlignment, side, name.text + ": " + line.text)
+            }
+        }
+        shoot(window, "history-right-to-left.png")
+    }
+
     function test_history_tab_rows_say_what_happened() {
         historyLog.log([
             call("h1", "0301234", true, true, remoteHangup, { name: "Dora", seconds: 125, attempts: 3, seance: "s1",

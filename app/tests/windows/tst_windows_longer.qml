@@ -6,9 +6,9 @@ import Tovalin.ViewModels
 import "../support/Fitting.js" as Fitting
 
 // The phone at its least size in a language a good 40% longer than English (the pseudo-language made
-// from the catalogues): the dialler, a ringing caller's card and the answered call's, and the strip
-// along the screen's edge with a caller in it read whole, each text wrapped or elided and none drawn
-// over another. The pictures are in the screenshots' folder.
+// from the catalogues): the dialler, a ringing caller's card and the answered call's, the questions
+// over the window, and the strip along the screen's edge with a caller in it read whole, each text
+// wrapped or elided and none drawn over another. The pictures are in the screenshots' folder.
 TestCase {
     id: test
     name: "WindowsLonger"
@@ -55,6 +55,7 @@ TestCase {
                 calls.hangUpCall(row.callId)
         }
         tryVerify(() => !calls.busy, 10000, "every call is over")
+        around.speak("en")
         around.speakLonger(false)
         around.arrange("windows")
     }
@@ -71,17 +72,68 @@ TestCase {
         readsWhole(window, "longer-phone-call")
     }
 
-    function test_the_strip_reads_whole_with_a_caller() {
-        around.arrange("bar")
+    // Each question's heading and words read whole, the heading wrapped where it is longer than the
+    // dialog is wide, at the least size of each arrangement: in the pseudo-language, and in the
+    // languages whose headings ran past a narrow phone. The database's question is taller than the
+    // compact phone at its least height in those languages and stands in a window of its own there,
+    // as the strip's questions do: only the others are asked in the compact phone.
+    function test_the_questions_read_whole_at_the_least_size_data() {
+        const every = ["databaseDialog", "settingsAsideDialog", "historyWaitingDialog", "unsavedDialog", "quitDialog"]
+        const shorter = every.slice(1)
+        return [
+            { tag: "windows", shape: "windows", language: "", questions: every },
+            { tag: "compact", shape: "compact", language: "", questions: shorter },
+            { tag: "windows, Croatian", shape: "windows", language: "hr", questions: every },
+            { tag: "compact, Greek", shape: "compact", language: "el", questions: shorter },
+        ]
+    }
+
+    function test_the_questions_read_whole_at_the_least_size(data) {
+        if (data.language !== "") {
+            verify(around.speakLonger(false))
+            compare(around.speak(data.language), data.language)
+        }
+        around.arrange(data.shape)
+        const window = leastPhone()
+        for (const name of data.questions) {
+            const dialog = findChild(window, name)
+            verify(dialog !== null, name)
+            dialog.open()
+            tryVerify(() => dialog.opened, 5000, name + " is asked")
+            const heading = dialog.header
+            const box = dialog.contentItem.parent
+            verify(heading.visible && heading.text !== "", name)
+            const room = box.Window.window
+            frames.waitForNext(room.contentItem)
+            shoot(room, "longer-question-" + data.tag.replace(/, /g, "-") + "-" + name)
+            verify(!heading.truncated, name + ": " + heading.text)
+            verify(dialog.width <= room.width, name + " " + dialog.width + " in " + room.width)
+            compare(Fitting.faults(box), [], name)
+            dialog.close()
+            tryVerify(() => !dialog.visible, 5000)
+        }
+    }
+
+    function leastStrip() {
         const window = createTemporaryObject(phoneWindow, null)
         verify(window !== null)
         tryVerify(() => window.visible, 5000)
         tryCompare(window, "height", 54, 3000)
         window.width = window.minimumWidth
         tryCompare(window, "width", window.minimumWidth, 3000)
+        return window
+    }
+
+    function test_the_strip_reads_whole_with_a_caller() {
+        around.arrange("bar")
+        const window = leastStrip()
         readsWhole(window, "longer-strip")
         around.ringIn("Maximiliane Sommerfeld-Oberhausen", "781")
         tryVerify(() => calls.callList.length === 1, 10000, "the caller rings")
         readsWhole(window, "longer-strip-ringing")
+        // The bar has the room: the caller's name is whole, not cut at a share of it.
+        const who = ItemsCalled.under(ItemsCalled.under(window.contentItem, "callRow"), "who")
+        verify(who !== null)
+        tryVerify(() => who.text.indexOf("Oberhausen") > 0 && !who.truncated, 5000, who.text + " " + who.width)
     }
 }

@@ -139,6 +139,25 @@ Item {
                         readonly property bool ringing: modelData.state === CallViewModel.RingingIn
                         readonly property bool over: modelData.state === CallViewModel.Ended
                         objectName: "call-" + modelData.callId
+                        // The caller's name takes this call's share of the bar, less its dot and keys,
+                        // and never less than the 180 pixels a crowded bar leaves it.
+                        readonly property real besideTheName: {
+                            const parts = inside.children
+                            let taken = 16
+                            let beside = 0
+                            for (let at = 0; at < parts.length; ++at) {
+                                if (parts[at] !== names && parts[at].visible) {
+                                    taken += parts[at].implicitWidth
+                                    ++beside
+                                }
+                            }
+                            return taken + inside.spacing * beside
+                        }
+                        readonly property int nameRoom: {
+                            const shown = Math.max(1, calls.callList.length)
+                            const share = (calling.width - callRow.spacing * (shown - 1)) / shown
+                            return Math.max(180, Math.floor(share - besideTheName))
+                        }
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         height: bar.keyHeight
                         width: inside.implicitWidth + 16
@@ -163,10 +182,11 @@ Item {
                                 color: bar.page.callColor(widget.modelData)
                             }
                             Column {
-                                Layout.maximumWidth: 180
+                                id: names
+                                Layout.maximumWidth: widget.nameRoom
                                 Label {
                                     objectName: "who"
-                                    width: Math.min(implicitWidth, 180)
+                                    width: Math.min(implicitWidth, widget.nameRoom)
                                     textFormat: Text.PlainText
                                     text: widget.modelData.who
                                     font.pixelSize: 12
@@ -174,7 +194,7 @@ Item {
                                     elide: Text.ElideRight
                                 }
                                 Label {
-                                    width: Math.min(implicitWidth, 180)
+                                    width: Math.min(implicitWidth, widget.nameRoom)
                                     textFormat: Text.PlainText
                                     text: bar.page.rowStateText(widget.modelData)
                                     font.pixelSize: 10

@@ -306,6 +306,7 @@ ColumnLayout {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
                         Label {
+                            id: nameLine
                             objectName: "rowName"
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
@@ -315,6 +316,9 @@ ColumnLayout {
                         }
                         Label {
                             objectName: "rowDetail"
+                            // The name's side, which its script decides: a right-to-left name over a number
+                            // left alone on the other side read as two rows.
+                            horizontalAlignment: nameLine.horizontalAlignment
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
@@ -324,6 +328,7 @@ ColumnLayout {
                         }
                         Label {
                             objectName: "rowLine"
+                            horizontalAlignment: nameLine.horizontalAlignment
                             Layout.fillWidth: true
                             visible: text !== ""
                             textFormat: Text.PlainText
