@@ -123,7 +123,10 @@ TestCase {
     // Scrolled to its end, whatever the window's height, the statement's first line showing stands
     // whole under the edge: none lies half above the view's top, nor half below its foot.
     function test_a_first_notice_scrolled_to_its_end_cuts_no_line_data() {
-        return [360, 400, 440, 480, 520, 560, 600, 640].map(height => ({ tag: height + " high", height: height }))
+        const rows = []
+        for (let height = 360; height <= 640; height += 40)
+            rows.push({ tag: height + " high", height: height })
+        return rows
     }
 
     function test_a_first_notice_scrolled_to_its_end_cuts_no_line(row) {

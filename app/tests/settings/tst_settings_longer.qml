@@ -38,8 +38,10 @@ SettingsCase {
     // pseudo-language and in the shipped languages whose titles ran longest, and the page beside it
     // keeps its own least width.
     function test_the_section_list_holds_its_longest_title_data() {
-        return [{ tag: "longer", language: "" }].concat(
-            ["ru", "bg", "uk", "ro", "hu", "de", "el"].map(language => ({ tag: language, language: language })))
+        const rows = [{ tag: "longer", language: "" }]
+        for (const language of ["ru", "bg", "uk", "ro", "hu", "de", "el"])
+            rows.push({ tag: language, language: language })
+        return rows
     }
 
     function test_the_section_list_holds_its_longest_title(data) {

@@ -79,7 +79,7 @@ TestCase {
     // as the strip's questions do: only the others are asked in the compact phone.
     function test_the_questions_read_whole_at_the_least_size_data() {
         const every = ["databaseDialog", "settingsAsideDialog", "historyWaitingDialog", "unsavedDialog", "quitDialog"]
-        const shorter = every.slice(1)
+        const shorter = ["settingsAsideDialog", "historyWaitingDialog", "unsavedDialog", "quitDialog"]
         return [
             { tag: "windows", shape: "windows", language: "", questions: every },
             { tag: "compact", shape: "compact", language: "", questions: shorter },
