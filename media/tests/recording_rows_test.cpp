@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,32 +46,54 @@ std::size_t linesSaying(const core::testing::CapturedLog& log, const std::string
         lines.begin(), lines.end(), [&](const auto& line) { return line.message.find(text) != std::string::npos; }));
 }
 
-TEST(RecordingRowOnAFullDisk, WaitsWithItsLengthAndSizeAndIsWrittenOnceThereIsRoom) {
+// A recording store on a real SQLite file, and a controller's parts around it.
+class RecordingRowOnAFullDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(testing::openRecordingStore(sqlite, folder.path() / "tovalin.db"), StoreStatus::ok)
+            << sqlite.lastError();
+    }
+
+    std::unique_ptr<RecordingController> controllerTelling(std::function<void(const Recording&)> listener) {
+        auto made = std::make_unique<RecordingController>(taps, shop.factory(), folder.path() / "recordings",
+                                                          &sqlite, &voice);
+        made->setScheduler(&scheduler);
+        made->setWrittenListener(std::move(listener));
+        RecordingController::ConsentPlan silent;
+        silent.posture = core::ConsentPosture::silent;
+        made->setConsent(silent);
+        return made;
+    }
+
+    // Starts c1 and feeds it a second of both sides; its row's id.
+    std::string recordASecond(RecordingController& controller) {
+        EXPECT_EQ(controller.start("c1", {callNamed("c1")}), core::EncoderStatus::ok);
+        const std::string id = controller.row("c1").id;
+        core::RecordingFeed& feed = *taps.feeds.at(id);
+        const std::vector<std::int16_t> frame(kTick, 7);
+        for (std::uint64_t at = 0; at < 16000; at += kTick) {
+            feed.near.write(at, frame.data(), kTick);
+            feed.far.write(at, frame.data(), kTick);
+        }
+        EXPECT_TRUE(core::testing::eventually([&] { return controller.elapsed("c1") >= 900; }));
+        return id;
+    }
+
     const core::testing::CapturedLog log;
     const core::testing::TemporaryFolder folder;
     storage::SqliteStore sqlite;
-    ASSERT_EQ(testing::openRecordingStore(sqlite, folder.path() / "tovalin.db"), StoreStatus::ok) << sqlite.lastError();
     core::testing::FakeTaps taps;
     core::testing::FakeVoice voice;
     core::testing::EncoderShop shop;
     core::testing::ManualScheduler scheduler;
-    std::vector<Recording> written;
-    RecordingController controller(taps, shop.factory(), folder.path() / "recordings", &sqlite, &voice);
-    controller.setScheduler(&scheduler);
-    controller.setWrittenListener([&written](const Recording& row) { written.push_back(row); });
-    RecordingController::ConsentPlan silent;
-    silent.posture = core::ConsentPosture::silent;
-    controller.setConsent(silent);
+};
 
-    ASSERT_EQ(controller.start("c1", {callNamed("c1")}), core::EncoderStatus::ok);
-    const std::string id = controller.row("c1").id;
-    core::RecordingFeed& feed = *taps.feeds.at(id);
-    const std::vector<std::int16_t> frame(kTick, 7);
-    for (std::uint64_t at = 0; at < 16000; at += kTick) {
-        feed.near.write(at, frame.data(), kTick);
-        feed.far.write(at, frame.data(), kTick);
-    }
-    ASSERT_TRUE(core::testing::eventually([&] { return controller.elapsed("c1") >= 900; }));
+TEST_F(RecordingRowOnAFullDisk, WaitsWithItsLengthAndSizeAndIsWrittenOnceThereIsRoom) {
+    std::vector<Recording> written;
+    const std::unique_ptr<RecordingController> made =
+        controllerTelling([&written](const Recording& row) { written.push_back(row); });
+    RecordingController& controller = *made;
+    const std::string id = recordASecond(controller);
 
     RecordingController::Finished finished;
     {
@@ -105,6 +129,28 @@ TEST(RecordingRowOnAFullDisk, WaitsWithItsLengthAndSizeAndIsWrittenOnceThereIsRo
     EXPECT_EQ(linesSaying(log, "wrote the recording's row it could not write before"), 1u);
     scheduler.advanceMs(10000);
     EXPECT_EQ(written.size(), 1u) << "written once";
+}
+
+// A row still waiting when the controller goes is written by its last try, and nobody is told of it:
+// those listening may be gone before the telephone is.
+TEST_F(RecordingRowOnAFullDisk, StillWaitingWhenTheControllerGoesIsWrittenWithNobodyTold) {
+    bool told = false;
+    std::string id;
+    std::int64_t length = 0;
+    {
+        const std::unique_ptr<RecordingController> controller =
+            controllerTelling([&told](const Recording&) { told = true; });
+        id = recordASecond(*controller);
+        const testing::FileSizeLimit full(1);
+        ASSERT_TRUE(full.set());
+        length = controller->stop("c1").recording.duration_ms;
+        ASSERT_EQ(linesSaying(log, "the recording's row waits, with its length and size"), 1u);
+    }
+    EXPECT_FALSE(told);
+    Recording stored;
+    ASSERT_EQ(sqlite.recording(id, stored), StoreStatus::ok);
+    EXPECT_EQ(stored.duration_ms, length);
+    EXPECT_EQ(linesSaying(log, "wrote the recording's row it could not write before"), 1u);
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ RecordingController::~RecordingController() {
     if (scheduler_ != nullptr && writeAgainTimer_ != 0) {
         scheduler_->cancel(writeAgainTimer_);
     }
-    // A last try: the room may be back since.
+    // A last try: the room may be back since. Nobody is told of it: what listens may be gone first.
+    writtenListener_ = nullptr;
     writeWhatWaits();
 }
 
