@@ -3,13 +3,16 @@
 // authority (one that answers, one that refuses the key, one that answers late): a key is kept under
 // the provider's id, reaches the service and never the log or the editor; a key follows only the
 // address it was saved for; a late test answers nobody but the draft that asked; a removed
-// provider's key is erased; a keyring that refuses is reported.
+// provider's key is erased; a keyring that refuses is reported, and one that overstays its limit
+// gives no part of a key.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 
 #include "account_wiring.h"
 #include "enrichment/providers_wiring.h"
@@ -42,12 +45,32 @@ public:
         return refuse ? SecretStatus::denied : real_->store(name, secret);
     }
     SecretStatus erase(std::string_view name) override { return real_->erase(name); }
-    SecretStatus fetch(std::string_view name, std::string& secret) const override { return real_->fetch(name, secret); }
+    // Stalled, a fetch writes the start of a key as a keyring's reply would arrive in pieces, then
+    // waits past the worker's limit until let go.
+    SecretStatus fetch(std::string_view name, std::string& secret) const override {
+        if (stall) {
+            secret = "sk-half";
+            std::unique_lock held(gate);
+            (void)letGo.wait_for(held, std::chrono::minutes(1), [this] { return !stall; });
+        }
+        return real_->fetch(name, secret);
+    }
+
+    void release() {
+        {
+            const std::lock_guard held(gate);
+            stall = false;
+        }
+        letGo.notify_all();
+    }
 
     std::atomic<bool> refuse{false};
+    std::atomic<bool> stall{false};
 
 private:
     std::unique_ptr<secrets::ICredentialStore> real_;
+    mutable std::mutex gate;
+    mutable std::condition_variable letGo;
 };
 
 class ProvidersWiringTest : public testing::EnrichmentOverThePlugins {
@@ -350,6 +373,33 @@ TEST_F(ProvidersWiringTest, AKeyTheKeyringWillNotKeepIsReportedAndNeverShownAsKe
     EXPECT_TRUE(recognisers.keyTrouble().contains(QStringLiteral("Locked")));
     EXPECT_FALSE(recognisers.rows()[0].toMap()[QStringLiteral("hasSecret")].toBool());
     EXPECT_EQ(keyOf(idAt(recognisers, 0).toStdString()), "(not-found)");
+}
+
+// A keyring that overstays the worker's limit gives the test no key, not the part of one it had
+// written by then, and its late answer changes nothing that was handed over.
+TEST_F(ProvidersWiringTest, AKeyReadPastTheKeyringsLimitIsNotSentInPart) {
+    models.add();
+    models.setName(QStringLiteral("Slow keyring"));
+    models.setEndpoint(QString::fromStdString(answering->address()));
+    models.setToken(QStringLiteral("sk-whole-key"));
+    ASSERT_TRUE(saved(models, 1));
+    models.edit(idAt(models, 0));
+    ASSERT_TRUE(models.hasToken());
+
+    keys->stall = true;
+    models.test();
+    ASSERT_TRUE(answered(models));
+    ASSERT_FALSE(answering->arrived().empty());
+    const std::string sent = answering->arrived().back().header("Authorization");
+    EXPECT_EQ(sent.find("sk-half"), std::string::npos) << sent;
+    EXPECT_FALSE(answering->arrived().back().hasHeader("Authorization")) << sent;
+
+    keys->release();
+    // Queued behind the late fetch: it has ended once this runs.
+    EXPECT_EQ(keyring.run([] { return SecretStatus::ok; }), SecretStatus::ok);
+    models.test();
+    ASSERT_TRUE(answered(models));
+    EXPECT_EQ(answering->arrived().back().header("Authorization"), "Bearer sk-whole-key");
 }
 
 TEST(ProvidersAddresses, AreLoggedWithoutUserInfoQueryAndFragment) {
