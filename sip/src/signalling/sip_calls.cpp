@@ -534,8 +534,8 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
         const std::string from = line.config.sipUri();
         const std::string proxy = line.config.effectiveOutboundProxy();
         // The stack writes the Route around this and adds ";lr".
-        const std::string routed = core::routeUri(proxy);
-        const char* route[] = {routed.c_str()};
+        const std::string proxyRoute = core::routeUri(proxy);
+        const char* route[] = {proxyRoute.c_str()};
         const std::string headers = seanceHeader(seance) + takeReferralHeaders(callId);
         const std::string name = core::quotedPairs(line.config.displayName);
         const std::string contact = core::contactUser(line.config);

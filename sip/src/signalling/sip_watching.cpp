@@ -170,8 +170,8 @@ void SipBackend::Impl::watchOnStack(const std::string& watchId, const std::strin
     if (err == 0) {
         const std::string from = account.config.sipUri();
         const std::string proxy = account.config.effectiveOutboundProxy();
-        const std::string routed = core::routeUri(proxy);
-        const char* route[] = {routed.c_str()};
+        const std::string proxyRoute = core::routeUri(proxy);
+        const char* route[] = {proxyRoute.c_str()};
         const std::string name = core::quotedPairs(account.config.displayName);
         const std::string contact = core::contactUser(account.config);
         err = sipevent_subscribe(
