@@ -22,6 +22,11 @@ ToolButton {
     icon.height: 18
     icon.source: glyphs === "" ? "" : glyphs + "/" + picture + ".svg"
     hoverEnabled: true
+    // A press answers the tip's question: no tip until the pointer has left, which would otherwise
+    // stand over the first entries of the menu the press opened.
+    property bool pressedHere: false
+    onPressed: pressedHere = true
+    onHoveredChanged: if (!hovered) pressedHere = false
     Accessible.name: hint
 
     contentItem: Item {
@@ -50,7 +55,7 @@ ToolButton {
 
     Loader {
         objectName: "tipLoader"
-        active: act.hovered && act.hint !== ""
+        active: act.hovered && act.hint !== "" && !act.pressedHere
         sourceComponent: Hint {
             owner: act
             text: act.hint

@@ -27,6 +27,11 @@ ToolButton {
     icon.height: pictureSize
     icon.source: glyphs === "" ? "" : glyphs + "/" + glyph + ".svg"
     hoverEnabled: true
+    // A press answers the tip's question: no tip until the pointer has left, which would otherwise
+    // stand over the first entries of the menu the press opened.
+    property bool pressedHere: false
+    onPressed: pressedHere = true
+    onHoveredChanged: if (!hovered) pressedHere = false
     Layout.alignment: Qt.AlignVCenter
     Accessible.name: text
 
@@ -56,7 +61,7 @@ ToolButton {
 
     Loader {
         objectName: "tipLoader"
-        active: button.hovered && button.text !== ""
+        active: button.hovered && button.text !== "" && !button.pressedHere
         sourceComponent: Hint {
             owner: button
             text: button.text

@@ -121,6 +121,48 @@ TestCase {
     }
 
     Component {
+        id: corner
+        ApplicationWindow {
+            property alias more: more
+            property alias ask: ask
+            property alias moreMenu: moreMenu
+            property alias askMenu: askMenu
+            width: 460
+            height: 300
+            visible: true
+            Row {
+                x: 16
+                y: 16
+                RowButton {
+                    id: more
+                    text: "Actions"
+                    glyph: "more-vertical"
+                    glyphs: settings.glyphSet
+                    onClicked: moreMenu.present(more)
+                }
+                PanelAct {
+                    id: ask
+                    picture: "sparkle"
+                    glyphs: settings.glyphSet
+                    text: "Transcribe or ask a model…"
+                    onClicked: askMenu.present(ask)
+                }
+            }
+            RightMenu {
+                id: moreMenu
+                host: more
+                TextMenuItem { text: "Import from file(s)" }
+                TextMenuItem { text: "Export to CSV" }
+            }
+            RightMenu {
+                id: askMenu
+                host: ask
+                TextMenuItem { text: "Transcribe" }
+            }
+        }
+    }
+
+    Component {
         id: stripWindow
         Window {
             property alias field: field
@@ -388,6 +430,30 @@ TestCase {
         compare(window.field.selectedText, "strip")
     }
 
+
+    // A button that opens a menu shows its tip while only pointed at, and none once pressed: the tip
+    // would stand over the menu's first entries. Leaving and coming back brings it again.
+    function test_a_pressed_button_keeps_its_tip_off_its_menu() {
+        const window = keyboardOn(corner)
+        for (const row of [{ button: window.more, menu: window.moreMenu }, { button: window.ask, menu: window.askMenu }]) {
+            const tip = findChild(row.button, "tipLoader")
+            verify(tip !== null)
+            mouseMove(row.button, row.button.width / 2, row.button.height / 2)
+            tryVerify(() => tip.item !== null && tip.item.opened, 5000, row.button.text + ": the tip shows")
+            mouseClick(row.button)
+            tryCompare(row.menu, "opened", true)
+            verify(row.button.hovered, "the pointer is still over the button")
+            verify(!tip.active, row.button.text + ": no tip over the menu")
+            row.menu.close()
+            tryCompare(OneMenu, "showing", null)
+            mouseMove(row.button, row.button.width / 2 + 2, row.button.height / 2)
+            verify(!tip.active, row.button.text + ": still none while the pointer stays")
+            mouseMove(window.contentItem, window.width - 4, window.height - 4)
+            tryVerify(() => !row.button.hovered, 5000)
+            mouseMove(row.button, row.button.width / 2, row.button.height / 2)
+            tryVerify(() => tip.item !== null && tip.item.opened, 5000, row.button.text + ": the tip is back")
+        }
+    }
     function test_screenshots_of_the_text_menu() {
         for (const theme of [Material.Light, Material.Dark]) {
             const window = keyboardOn(fields, { theme: theme })
