@@ -9,8 +9,9 @@ import Tovalin
 // The one shape of a question: what is written inside stands above a named affirmative as wide as
 // the dialog (red when it destroys what cannot be got back), and Cancel comes from the standard
 // buttons alone. It is centred on the window it is asked from; where that window is too short to
-// hold it (the 54-pixel strip), it stands in a small window of its own in the middle of the screen.
-// Users write their work in onAccepted and open it with open().
+// hold it whole (the 54-pixel strip, a long language in the compact phone), it stands in a small
+// window of its own in the middle of the screen. Users write their work in onAccepted and open it
+// with open().
 Dialog {
     id: dialog
 
@@ -24,7 +25,10 @@ Dialog {
     // of its own while it stands in a strip.
     property Item home: null
     readonly property var hostWindow: home ? home.Window.window : null
-    readonly property bool inAStrip: hostWindow !== null && hostWindow.height < implicitHeight + 48
+    // Where it stands is settled as it is asked, from its height laid out at the width it would have
+    // over its window, and held while it is open: its height inside and its width apart follow from
+    // the choice, so a choice that followed them would turn back and forth.
+    property bool inAStrip: false
     property Window away: null
 
     width: Math.min(380, (inAStrip || !hostWindow ? 428 : hostWindow.width) - 48)
@@ -81,8 +85,50 @@ Dialog {
         }
     }
 
+    // The height it takes once shown. A closed popup's layouts are not polished (they have no window),
+    // so they are laid out here, the innermost first, until they hold still; and its heading and
+    // buttons, not visible while it is closed, are left out of its implicit height then.
+    function laidOut() {
+        const polish = item => {
+            if (!item)
+                return
+            const children = item.children
+            for (let at = 0; at < children.length; ++at)
+                polish(children[at])
+            item.ensurePolished()
+        }
+        const part = item => item ? item.implicitHeight + spacing : 0
+        const whole = () => Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                     implicitContentHeight + topPadding + bottomPadding
+                                     + (title !== "" ? part(header) : 0) + (footer && footer.count > 0 ? part(footer) : 0))
+        let before = -1
+        for (let round = 0; round < 4 && before !== whole(); ++round) {
+            before = whole()
+            polish(header)
+            polish(contentItem)
+            polish(footer)
+        }
+        return whole()
+    }
+
+    // Asked of the window it would stand over: whole there, or in a window of its own, chosen before
+    // the popup takes a window (it keeps the one it opened in). Every open() of a question comes here.
+    function open() {
+        if (visible)
+            return
+        inAStrip = false
+        inAStrip = hostWindow !== null && hostWindow.height < laidOut() + 48
+        if (inAStrip) {
+            if (!away)
+                away = awayWindow.createObject(dialog)
+            laidOut()
+        }
+        visible = true
+    }
+
     // Placed by assignment before it shows and whenever its size changes: centred on the host's screen.
-    // The window takes the dialog's own wish for a height, since a popup is cut to its window.
+    // The window takes the height the dialog takes shown, since a popup is cut to its window: read off
+    // the closed popup, its implicit height lacked its heading and buttons, and the window mapped short.
     function standApart() {
         if (!inAStrip || !away)
             return
@@ -90,7 +136,7 @@ Dialog {
         x = 0
         y = 0
         away.width = Math.ceil(width)
-        away.height = Math.ceil(implicitHeight)
+        away.height = Math.ceil(laidOut())
         if (on) {
             away.x = Math.round(on.virtualX + (on.width - away.width) / 2)
             away.y = Math.round(on.virtualY + (on.height - away.height) / 2)
@@ -109,10 +155,7 @@ Dialog {
         if (cancel)
             cancel.text = Qt.binding(() => qsTranslate("QPlatformTheme", "Cancel"))
     }
-    onInAStripChanged: if (inAStrip && !away) away = awayWindow.createObject(dialog)
     onAboutToShow: {
-        if (inAStrip && !away)
-            away = awayWindow.createObject(dialog)
         standApart()
         if (inAStrip && away)
             away.show()

@@ -140,12 +140,12 @@ TestCase {
     }
 
     // From a 54-pixel strip the question is a window of its own in the middle of the strip's screen,
-    // and stays there as its content grows.
+    // chosen as it is asked, and stays there as its content grows.
     function test_from_the_strip_it_stands_apart_on_the_screen() {
         const window = createTemporaryObject(askingWindow, test, { width: 1100, height: 54 })
         const dialog = window.dialog
-        verify(dialog.inAStrip)
         dialog.open()
+        verify(dialog.inAStrip)
         tryVerify(() => dialog.opened && dialog.away && dialog.away.visible, 5000)
         compare(dialog.width, 380)
         const screen = window.screen

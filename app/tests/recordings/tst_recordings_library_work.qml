@@ -228,7 +228,8 @@ RecordingsCase {
     }
 
     // Each filter's open list is as wide as its longest entry at the window's least width, within the
-    // window: in German, whose "any" entries ran past the pickers, and in the pseudo-language.
+    // window, and each closed picker reads its choice whole: in German, whose "any" entries ran past
+    // the pickers, and in the pseudo-language.
     function test_the_filters_lists_hold_their_longest_entry_data() {
         return [{ tag: "German", language: "de" }, { tag: "longer", language: "" }]
     }
@@ -241,9 +242,23 @@ RecordingsCase {
         open()
         window.width = body.leastWidth
         tryCompare(body, "width", body.leastWidth)
+        const field = named(body, "searchField")
+        const corner = named(body, "libraryActs")
+        const inside = item => {
+            const left = item.mapToItem(window.contentItem, 0, 0).x
+            return left >= 0 && left + item.width <= window.width + 0.5
+        }
+        const pickers = ["kindPicker", "datePicker", "categoryPicker", "labelPicker"].map(name => named(body, name))
+        const said = picker => picker.objectName + ": " + picker.displayText + " at " + picker.x + "/" + picker.width
+                               + " of " + picker.implicitWidth
+        // Once the row has settled at the least width: every closed picker whole, and the search field
+        // and the corner button within the window too.
+        tryVerify(() => pickers.every(picker => picker.visible && !picker.contentItem.truncated && inside(picker))
+                        && field.width >= 120 && inside(field) && inside(corner), 5000,
+                  pickers.map(said).join("; ") + "; search " + field.width + ", corner at " + corner.x)
+        shoot("recordings-filters-closed-" + data.tag + ".png")
         for (const name of ["kindPicker", "datePicker", "categoryPicker", "labelPicker"]) {
             const picker = named(body, name)
-            tryVerify(() => picker.visible, 5000, name)
             picker.popup.open()
             tryVerify(() => picker.popup.opened, 5000, name + " opens")
             const view = picker.popup.contentItem

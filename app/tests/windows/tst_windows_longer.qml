@@ -74,17 +74,18 @@ TestCase {
 
     // Each question's heading and words read whole, the heading wrapped where it is longer than the
     // dialog is wide, at the least size of each arrangement: in the pseudo-language, and in the
-    // languages whose headings ran past a narrow phone. The database's question is taller than the
-    // compact phone at its least height in those languages and stands in a window of its own there,
-    // as the strip's questions do: only the others are asked in the compact phone.
+    // languages whose headings ran past a narrow phone. A question taller than its window (the
+    // strip's, and the database's in the compact phone in those languages) stands whole in a window
+    // of its own, sized to it from the first frame it shows.
     function test_the_questions_read_whole_at_the_least_size_data() {
         const every = ["databaseDialog", "settingsAsideDialog", "historyWaitingDialog", "unsavedDialog", "quitDialog"]
-        const shorter = ["settingsAsideDialog", "historyWaitingDialog", "unsavedDialog", "quitDialog"]
         return [
             { tag: "windows", shape: "windows", language: "", questions: every },
-            { tag: "compact", shape: "compact", language: "", questions: shorter },
+            { tag: "compact", shape: "compact", language: "", questions: every },
+            { tag: "bar", shape: "bar", language: "", questions: every },
             { tag: "windows, Croatian", shape: "windows", language: "hr", questions: every },
-            { tag: "compact, Greek", shape: "compact", language: "el", questions: shorter },
+            { tag: "compact, Greek", shape: "compact", language: "el", questions: every },
+            { tag: "bar, Greek", shape: "bar", language: "el", questions: every },
         ]
     }
 
@@ -94,7 +95,7 @@ TestCase {
             compare(around.speak(data.language), data.language)
         }
         around.arrange(data.shape)
-        const window = leastPhone()
+        const window = data.shape === "bar" ? leastStrip() : leastPhone()
         for (const name of data.questions) {
             const dialog = findChild(window, name)
             verify(dialog !== null, name)
@@ -104,10 +105,16 @@ TestCase {
             const box = dialog.contentItem.parent
             verify(heading.visible && heading.text !== "", name)
             const room = box.Window.window
+            if (data.shape === "bar")
+                verify(room !== window && room === dialog.away, name + " stands in a window of its own")
+            tryVerify(() => room.visible && room.visibility !== Window.Hidden, 5000, name + "'s window shows")
             frames.waitForNext(room.contentItem)
             shoot(room, "longer-question-" + data.tag.replace(/, /g, "-") + "-" + name)
             verify(!heading.truncated, name + ": " + heading.text)
             verify(dialog.width <= room.width, name + " " + dialog.width + " in " + room.width)
+            // Whole: as tall as it asks to be, and its window as tall as that once it has drawn.
+            verify(dialog.height >= dialog.implicitHeight - 0.5 && box.y >= 0 && box.y + box.height <= room.height + 0.5,
+                   name + " " + [box.y, dialog.height, dialog.implicitHeight, room.height].join(" "))
             compare(Fitting.faults(box), [], name)
             dialog.close()
             tryVerify(() => !dialog.visible, 5000)

@@ -8,10 +8,11 @@ import Tovalin.ViewModels
 import Tovalin.MediaStorage
 
 // The first row of the window: what kind, which days, which category, which tag or red flag, what
-// words, and the button of the window's own menu. The pickers hold codes; their words come from the
-// body's functions, so a change of language rewords them without rebuilding a list. The narrowing
-// itself lives in the view model.
-RowLayout {
+// words, and the button of the window's own menu. Where the row cannot hold every closed picker's
+// words whole (a longer language, a narrow window), the pickers stand in rows of their own above the
+// search field. The pickers hold codes; their words come from the body's functions, so a change of
+// language rewords them without rebuilding a list. The narrowing itself lives in the view model.
+GridLayout {
     id: filters
     objectName: "filters"
 
@@ -22,7 +23,8 @@ RowLayout {
     readonly property alias libraryActs: libraryActs
     readonly property int fromTheHistory: -1
 
-    spacing: 6
+    columnSpacing: 6
+    rowSpacing: 6
 
     readonly property var kinds: {
         const all = [RecordingsViewModel.All, RecordingsViewModel.Incoming, RecordingsViewModel.Outgoing,
@@ -79,8 +81,31 @@ RowLayout {
     readonly property var pickers: [kindPicker, datePicker, categoryPicker, labelPicker]
     readonly property real pickerRoom: {
         const shown = pickers.filter(picker => picker.visible)
-        return body.width - 32 - 120 - libraryActs.implicitWidth - spacing * (shown.length + 1) - 8
+        return body.width - 32 - 120 - libraryActs.implicitWidth - columnSpacing * (shown.length + 1) - 8
     }
+
+    // Rows of pickers where one row cannot give each its words whole and rows can; a title longer
+    // than a whole row (a person's own) is cut either way, and gives way on the one row.
+    // Read off what each offers, not its visibility, which is false in a window not yet shown: every
+    // item keeps a cell of its own.
+    readonly property var shownPickers: pickers.filter(picker => picker.offered)
+    readonly property real widestPicker: Math.max(0, ...shownPickers.map(picker => picker.implicitWidth))
+    function shareOf(perRow) {
+        return Math.floor((body.width - 32 - libraryActs.implicitWidth - columnSpacing * perRow) / perRow) - 1
+    }
+    readonly property bool wrapped: {
+        let wanted = 0
+        for (const picker of shownPickers)
+            wanted += picker.implicitWidth
+        return wanted > pickerRoom && widestPicker <= shareOf(1)
+    }
+    readonly property int perRow: {
+        let count = Math.max(1, shownPickers.length)
+        while (count > 1 && shareOf(count) < widestPicker)
+            --count
+        return count
+    }
+    readonly property int pickerRows: Math.ceil(shownPickers.length / perRow)
 
     // A picker's least width is what its closed control says; where words run longer than the row
     // holds (a long category title, a narrow window), each gives way to at most what the others leave
@@ -100,9 +125,15 @@ RowLayout {
 
     component FilterPicker: PickerBox {
         id: picker
+        property bool offered: true
+        visible: offered
+        readonly property int place: Math.max(0, filters.shownPickers.indexOf(picker))
+        Layout.row: filters.wrapped ? Math.floor(place / filters.perRow) : 0
+        Layout.column: filters.wrapped ? place % filters.perRow : place
         Layout.fillWidth: true
-        Layout.preferredWidth: filters.body.filterWidth
-        Layout.minimumWidth: filters.leastFor(picker)
+        Layout.preferredWidth: filters.wrapped ? filters.shareOf(filters.perRow) : filters.body.filterWidth
+        Layout.minimumWidth: filters.wrapped ? Math.min(implicitWidth, filters.shareOf(filters.perRow))
+                                             : filters.leastFor(picker)
         Layout.preferredHeight: filters.body.filterHeight
     }
 
@@ -162,7 +193,7 @@ RowLayout {
     FilterPicker {
         id: categoryPicker
         objectName: "categoryPicker"
-        visible: recordings.categories.length > 0
+        offered: recordings.categories.length > 0
         model: filters.categoryCodes
         currentIndex: Math.max(0, filters.categoryCodes.indexOf(recordings.category))
         displayText: filters.body.categoryClosed(filters.categoryCodes[currentIndex] || "")
@@ -177,7 +208,7 @@ RowLayout {
     FilterPicker {
         id: labelPicker
         objectName: "labelPicker"
-        visible: filters.marks.length > 1
+        offered: filters.marks.length > 1
         model: filters.marks
         currentIndex: filters.markIndex
         displayText: filters.body.labelClosed(filters.marks[currentIndex])
@@ -197,6 +228,9 @@ RowLayout {
     TextField {
         id: searchField
         objectName: "searchField"
+        Layout.row: filters.wrapped ? filters.pickerRows : 0
+        Layout.column: filters.wrapped ? 0 : filters.shownPickers.length
+        Layout.columnSpan: filters.wrapped ? filters.perRow + 1 : 1
         Layout.fillWidth: true
         Layout.preferredWidth: 200
         Layout.minimumWidth: 120
@@ -275,6 +309,8 @@ RowLayout {
         target: filters.body.controlTarget
         circle: filters.body.controlCircle
         pictureSize: filters.body.rowGlyph
+        Layout.row: 0
+        Layout.column: filters.wrapped ? filters.perRow : filters.shownPickers.length + 1
         Layout.alignment: Qt.AlignVCenter
         text: qsTr("Actions", "the acts this window offers, in the menu its corner opens")
         onClicked: filters.body.showTheLibraryMenu()
