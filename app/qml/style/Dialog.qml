@@ -21,6 +21,14 @@ Drawn.Dialog {
         font.bold: true
         font.pixelSize: 16
     }
+    // Material's box makes its standard buttons (Cancel) as Material's, which write every language's
+    // words in its own capitals: they are this style's buttons.
+    footer: Drawn.DialogButtonBox {
+        visible: count > 0
+        delegate: Button {
+            flat: true
+        }
+    }
     T.Overlay.modal: Scrim {
         popup: control
     }

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Window
+import QtQuick.Controls
+import Tovalin.Style
 import QtTest
 import Tovalin
 import Tovalin.ViewModels
@@ -79,5 +81,25 @@ TestCase {
             verify(buttons.some(button => button.drawn !== button.written && button.drawn === button.written.toUpperCase()),
                    "the theme's capitals: " + JSON.stringify(buttons))
         grabImage(window.contentItem).save(screenshots + "/capitals-" + data.language + ".png")
+
+        // A question's own key and its Cancel, which the dialog's box makes.
+        const question = findChild(window, "quitDialog")
+        verify(question !== null)
+        question.open()
+        tryVerify(() => question.opened, 5000, "the question is asked")
+        const cancel = question.standardButton(Dialog.Cancel)
+        verify(cancel !== null && cancel.visible)
+        const asked = buttonsIn(question.contentItem.parent, [])
+        verify(asked.some(button => button.written === cancel.text), "Cancel is among " + JSON.stringify(asked))
+        for (const button of asked) {
+            if (data.keepsCase)
+                compare(button.drawn, button.written, "drawn as written in the question")
+            else
+                compare(button.drawn, button.written.toUpperCase(), "the theme's capitals in the question")
+        }
+        frames.waitForNext(window.contentItem)
+        grabImage(window.contentItem).save(screenshots + "/capitals-question-" + data.language + ".png")
+        question.close()
+        tryVerify(() => !question.visible, 5000)
     }
 }
