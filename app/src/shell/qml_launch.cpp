@@ -10,6 +10,7 @@
 #include <QQmlIncubationController>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTranslator>
 
 #include <iostream>
 #include <utility>
@@ -218,6 +219,13 @@ std::optional<int> launchTheWindows(QmlLaunch& launch, QQmlApplicationEngine& en
     milestones.noteMilestone("the wiring");
 
     engine.load(QUrl(QString::fromLatin1(kSplashUrl)));
+    // The engine's first load installs Qt's own catalogue for the system's locale, over those of the
+    // language the windows speak (Japanese file dialogs in an English window): taken out before any
+    // window but the splash, which shows none of Qt's texts, is built.
+    for (QTranslator* own : engine.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(own);
+        delete own;
+    }
     milestones.noteMilestone("the splash");
     const QList<QObject*> roots = engine.rootObjects();
     launch.splash = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.last());

@@ -2003,6 +2003,22 @@ std::optional<std::pair<QString, Accessible>> openSettingsSection(
     return std::make_pair(title, *page);
 }
 
+// What is reported, read to its end with the wheel over the notice, then its Continue pressed, until
+// the arrangement's question stands under its title.
+bool continuedToTheEnd(const AccessibilityBus& bus, const Accessible& read, const XWindow& notice,
+                       const std::set<QString>& continueAs, const std::string& arrangement) {
+    return seen(
+        [&] {
+            xdotool("mousemove " + std::to_string(notice.x + notice.width / 2) + " " +
+                    std::to_string(notice.y + notice.height / 3) + " click --repeat 5 5");
+            if (const auto continued = shownNode(bus, read, continueAs, QStringLiteral("push button"))) {
+                clickOn(continued->second);
+            }
+            return !windowsFound(titledExactly(arrangement)).empty();
+        },
+        30s);
+}
+
 // The real program as a person meets it in German, and in Russian, named by TOVALIN_LANG alone: the two
 // first-start questions, the phone, every section of the settings, the recordings window and a call's
 // card, ringing and answered, speak the language, as a screen reader reads them and as the language's
@@ -2044,18 +2060,7 @@ TEST(DesktopProgramLanguages, EveryWindowSpeaksTheLanguageTovalinLangNamesAndEng
         const std::string arrangement =
             wordsFor(language, QStringLiteral("ShapeChoice"), QStringLiteral("How should the phone look?"));
         ASSERT_TRUE(read);
-        ASSERT_TRUE(seen(
-            [&] {
-                xdotool("mousemove " + std::to_string(notice->x + notice->width / 2) + " " +
-                        std::to_string(notice->y + notice->height / 3) + " click --repeat 5 5");
-                if (const auto continued =
-                        shownNode(bus, *read, shownAs("Continue"), QStringLiteral("push button"))) {
-                    clickOn(continued->second);
-                }
-                return !windowsFound(titledExactly(arrangement)).empty();
-            },
-            30s))
-            << desktop.log();
+        ASSERT_TRUE(continuedToTheEnd(bus, *read, *notice, shownAs("Continue"), arrangement)) << desktop.log();
 
         // How the phone should look: kept.
         const std::optional<XWindow> shape = theSettledWindow(screen, titledExactly(arrangement), 30s);
@@ -2212,6 +2217,198 @@ TEST(DesktopProgramLanguages, EveryWindowSpeaksTheLanguageTovalinLangNamesAndEng
             const std::optional<Accessible> trayMenuAfter =
                 theTrayMenu(bus, phone, screen, shot("english-tray-menu"));
             EXPECT_TRUE(speaksEnglish(trayMenuAfter, english));
+        }
+        ProgramRun quit(desktop, {"--quit"});
+        EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+        EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    }
+}
+
+// The texts holding a character of one of the blocks of code points (first, last).
+QStringList writtenIn(const QStringList& texts, const std::vector<std::pair<char32_t, char32_t>>& blocks) {
+    QStringList found;
+    for (const QString& text : texts) {
+        const QList<uint> points = text.toUcs4();
+        if (std::any_of(points.begin(), points.end(), [&blocks](uint point) {
+                return std::any_of(blocks.begin(), blocks.end(), [point](const auto& block) {
+                    return point >= block.first && point <= block.second;
+                });
+            })) {
+            found.append(text);
+        }
+    }
+    return found;
+}
+
+const std::vector<std::pair<char32_t, char32_t>> kCyrillic = {{0x0400, 0x052f}, {0x1c80, 0x1c8f}, {0x2de0, 0x2dff},
+                                                              {0xa640, 0xa69f}};
+// Japanese punctuation, kana and kanji, full-width forms among them.
+const std::vector<std::pair<char32_t, char32_t>> kJapanese = {
+    {0x3000, 0x30ff}, {0x31f0, 0x31ff}, {0x3400, 0x4dbf}, {0x4e00, 0x9fff}, {0xf900, 0xfaff}, {0xff00, 0xffef}};
+
+// With nothing stored and no TOVALIN_LANG, the system's locale decides as a person's desktop names it:
+// a Serbian one with the @latin modifier, which Qt's own locale drops, gives the Latin catalogue's
+// windows, with no Cyrillic letter; a Japanese one, for which no catalogue ships, gives English windows,
+// and Qt's own dialogs inside them speak English too: the recordings' import, opened with the pointer,
+// shows no Japanese character anywhere.
+TEST(DesktopProgramSystemLanguages, TheLatinModifierGivesLatinWindowsAndALanguageWithoutACatalogueEnglishDialogs) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    AccessibilityBus bus;
+    ASSERT_TRUE(bus.connected());
+    struct SystemLocale {
+        const char* what;
+        std::map<std::string, std::string> environment;
+        // The language the log says the windows speak, and that of the catalogue they speak from.
+        std::string spoken;
+        std::string catalogue;
+        const std::vector<std::pair<char32_t, char32_t>>& foreign;
+        bool openAFileDialog;
+    };
+    const std::vector<SystemLocale> locales = {
+        {"sr-latin", {{"LANG", "sr_RS.UTF-8@latin"}}, "sr_Latn_RS", "sr_Latn", kCyrillic, false},
+        {"sr-language-latin", {{"LANG", "sr_RS.UTF-8"}, {"LANGUAGE", "sr@latin"}}, "sr_Latn_RS", "sr_Latn",
+         kCyrillic, false},
+        {"ja", {{"LANG", "ja_JP.UTF-8"}}, "en", "en", kJapanese, true},
+    };
+    // Every catalogue holds the English sources; the German one stands for them all.
+    const Catalogued english = cataloguedIn("de");
+    for (const SystemLocale& locale : locales) {
+        SCOPED_TRACE(locale.what);
+        const bool inEnglish = locale.catalogue == "en";
+        const Catalogued words = inEnglish ? english : cataloguedIn(locale.catalogue);
+        const auto shownAs = [&](const char* source) {
+            if (inEnglish) {
+                return std::set<QString>{QString::fromUtf8(source)};
+            }
+            const auto found = words.translationsOf.find(QString::fromUtf8(source));
+            return found == words.translationsOf.end() ? std::set<QString>{} : found->second;
+        };
+        const auto titledAs = [](const std::string& title) {
+            return [title](const Accessible& window) { return window.name.toStdString() == title; };
+        };
+        const auto noneForeign = [&](const std::optional<Accessible>& window) -> ::testing::AssertionResult {
+            if (!window) {
+                return ::testing::AssertionFailure() << "no such window";
+            }
+            const QStringList foreign = writtenIn(window->names(), locale.foreign);
+            if (!foreign.isEmpty()) {
+                return ::testing::AssertionFailure() << window->name.toStdString() << ": "
+                                                     << foreign.join(QStringLiteral(" | ")).toStdString();
+            }
+            return ::testing::AssertionSuccess();
+        };
+        Desktop desktop(Desktop::Screen::x11);
+        for (const auto& [variable, value] : locale.environment) {
+            desktop.also[variable] = value;
+        }
+        desktop.also["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1";
+        if (locale.openAFileDialog) {
+            // The recordings in a window of their own, as the other arrangements draw them in a tab.
+            storeOnlyTheArrangement(desktop, core::Layout::windows);
+        }
+        ProgramRun phone(desktop, {});
+        ASSERT_TRUE(desktop.logShows("ui: speaking " + locale.spoken + ";")) << phone << desktop.log();
+
+        // The first window, what is reported, under its title in the language and speaking it whole.
+        const std::string reported =
+            inEnglish ? std::string("What is reported")
+                      : wordsFor(locale.catalogue, QStringLiteral("TelemetryNotice"),
+                                 QStringLiteral("What is reported"));
+        // Found on the bus: xdotool's search matches no title with a letter outside ASCII, as "Š".
+        std::optional<Accessible> read = standingWindow(bus, phone, titledAs(reported), 60s);
+        ASSERT_TRUE(read) << reported << desktop.log();
+        std::optional<XWindow> notice;
+        ASSERT_TRUE(seen([&] { return (notice = xWindowOf(bus, *read)).has_value(); }, 20s));
+        shootWhenStill(screen, *notice, std::string("system-locale-") + locale.what);
+        read = readAgain(bus, phone, *read);
+        EXPECT_TRUE(inEnglish ? speaksEnglish(read, words) : speaks(read, words));
+        EXPECT_TRUE(noneForeign(read));
+        ASSERT_TRUE(read);
+
+        if (locale.openAFileDialog) {
+            // Read to its end with the wheel, and Continue; the arrangement kept.
+            const std::string arrangement = "How should the phone look?";
+            ASSERT_TRUE(continuedToTheEnd(bus, *read, *notice, shownAs("Continue"), arrangement))
+                << desktop.log();
+            const std::optional<Accessible> shape = standingWindow(bus, phone, titledAs(arrangement));
+            ASSERT_TRUE(shape) << desktop.log();
+            EXPECT_TRUE(noneForeign(shape));
+            const auto keep = shownNode(bus, *shape, shownAs("Keep this one"), QStringLiteral("push button"));
+            ASSERT_TRUE(keep);
+            clickOn(keep->second);
+            ASSERT_TRUE(seen([&] { return windowsFound(titledExactly(arrangement)).empty(); }, 10s));
+
+            // The recordings window from the phone's button, and its corner's menu.
+            std::optional<Accessible> phoneWindow = standingWindow(bus, phone, titledAs("Tovalin"));
+            ASSERT_TRUE(phoneWindow) << desktop.log();
+            EXPECT_TRUE(noneForeign(phoneWindow));
+            phoneWindow = readUntil(bus, phone, *phoneWindow, [&](const Accessible& window) {
+                return showsAny(bus, window, shownAs("Recordings"));
+            });
+            ASSERT_TRUE(phoneWindow);
+            const auto recordingsKey =
+                shownNode(bus, *phoneWindow, shownAs("Recordings"), QStringLiteral("push button"));
+            ASSERT_TRUE(recordingsKey) << phoneWindow->names().join(QStringLiteral(" | ")).toStdString();
+            clickOn(recordingsKey->second);
+            const QString phonePath = phoneWindow->path;
+            std::optional<Accessible> recordings = standingWindow(
+                bus, phone, [&](const Accessible& window) { return window.path != phonePath; });
+            ASSERT_TRUE(recordings) << desktop.log();
+            recordings = readUntil(bus, phone, *recordings, [&](const Accessible& window) {
+                return showsAny(bus, window, shownAs("Actions"));
+            });
+            ASSERT_TRUE(recordings);
+            EXPECT_TRUE(noneForeign(recordings));
+            const auto corner = shownNode(bus, *recordings, shownAs("Actions"), QStringLiteral("push button"));
+            ASSERT_TRUE(corner) << recordings->names().join(QStringLiteral(" | ")).toStdString();
+            clickOn(corner->second);
+            recordings = readUntil(bus, phone, *recordings, [&](const Accessible& window) {
+                return showsAny(bus, window, shownAs("Import from file(s)"));
+            });
+            ASSERT_TRUE(recordings);
+            const auto importing = shownNode(bus, *recordings, shownAs("Import from file(s)"));
+            ASSERT_TRUE(importing) << recordings->names().join(QStringLiteral(" | ")).toStdString();
+            clickOn(importing->second);
+
+            // Qt's file dialog, read once it has filled: the program's words and Qt's own in English.
+            const std::set<QString> programs = {QStringLiteral("Look in:"), QStringLiteral("File name:"),
+                                                QStringLiteral("Files of type:"), QStringLiteral("Open"),
+                                                QStringLiteral("Cancel")};
+            const std::set<QString> qts = {QStringLiteral("Back"), QStringLiteral("Parent Directory"),
+                                           QStringLiteral("Create New Folder"), QStringLiteral("Detail View"),
+                                           QStringLiteral("Name"), QStringLiteral("Date Modified")};
+            std::optional<Accessible> dialog =
+                standingWindow(bus, phone, titledAs("Import conversations"));
+            ASSERT_TRUE(dialog) << desktop.log();
+            const auto showsAll = [](const Accessible& window, const std::set<QString>& texts) {
+                const QStringList names = window.names();
+                return std::all_of(texts.begin(), texts.end(),
+                                   [&names](const QString& text) { return names.contains(text); });
+            };
+            dialog = readUntil(bus, phone, *dialog, [&](const Accessible& window) {
+                return showsAll(window, programs) && (showsAll(window, qts) || !noneForeign(window));
+            });
+            ASSERT_TRUE(dialog);
+            const QString said = dialog->names().join(QStringLiteral(" | "));
+            EXPECT_TRUE(showsAll(*dialog, programs)) << said.toStdString();
+            EXPECT_TRUE(showsAll(*dialog, qts)) << said.toStdString();
+            EXPECT_TRUE(noneForeign(dialog));
+            const QRect box = bus.boxOf(*dialog);
+            shootWhenStill(screen, XWindow{.x = box.x(), .y = box.y(), .width = box.width(), .height = box.height()},
+                           std::string("system-locale-") + locale.what + "-file-dialog");
+            const auto cancel = shownNode(bus, *dialog, {QStringLiteral("Cancel")}, QStringLiteral("push button"));
+            ASSERT_TRUE(cancel) << said.toStdString();
+            clickOn(cancel->second);
+            const QString dialogPath = dialog->path;
+            EXPECT_TRUE(seen(
+                [&] {
+                    const std::vector<Accessible> standing = standingWindows(bus, phone);
+                    return std::none_of(standing.begin(), standing.end(),
+                                        [&](const Accessible& window) { return window.path == dialogPath; });
+                },
+                20s))
+                << "the file dialog stayed open";
         }
         ProgramRun quit(desktop, {"--quit"});
         EXPECT_EQ(quit.waitForEnd(), 0) << quit;
