@@ -134,6 +134,12 @@ StoreStatus SqliteStore::open(const std::filesystem::path& path) {
     }
 
     StoreStatus status = execute("PRAGMA foreign_keys = ON;");
+    // A search reads the whole table through the page cache and finds little of it there again: at
+    // SQLite's 2 MiB a connection, the cache was memory held for nothing the system's own file cache
+    // does not already hold.
+    if (status == StoreStatus::ok) {
+        status = execute("PRAGMA cache_size = -512;");
+    }
     // A refused file is left as it was found: not even its journal mode changes.
     if (status == StoreStatus::ok) {
         status = refuseUnsupportedSchema();

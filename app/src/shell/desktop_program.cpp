@@ -46,6 +46,8 @@ namespace tovalin::shell {
 namespace {
 
 constexpr int kQuitWaitMs = 30000;
+// Long enough for the rows of a search to be drawn, short of the next thing a person does.
+constexpr std::chrono::milliseconds kHeapSettles{2000};
 
 void logAs(core::LogLevel level, std::string_view component, const std::string& message) {
     core::Logger::instance().log(level, component, message);
@@ -400,6 +402,10 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("demo"), program.demo.get());
     root->setContextProperty(QStringLiteral("demoPrompter"), program.demoPrompter.get());
     program.launch.whenBuilt = [shots = program.shots.get()] { shots->thePhoneIsBuilt(); };
+    // A search unmakes the rows' delegates and makes new ones; what they held stayed with the heap.
+    program.heapTrim = std::make_unique<HeapTrim>(kHeapSettles);
+    QObject::connect(program.enrichment.recordings.get(), &ui::RecordingsViewModel::rowsChanged,
+                     program.heapTrim.get(), [trim = program.heapTrim.get()] { trim->workDone(); });
     root->setContextProperty(QStringLiteral("plugins"), services.plugins.get());
     root->setContextProperty(QStringLiteral("sound"), services.sound.get());
     root->setContextProperty(QStringLiteral("captureSound"), program.capture.captureSound.get());

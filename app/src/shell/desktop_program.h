@@ -16,6 +16,7 @@
 #include "desktop/tray_and_dock.h"
 #include "enrichment_assembly.h"
 #include "frame_count.h"
+#include "heap_trim.h"
 #include "hosted_plugins.h"
 #include "interface_loader.h"
 #include "later_links.h"
@@ -51,6 +52,7 @@ struct DesktopProgram {
     std::unique_ptr<QApplication> application;
     // Only when a benchmark or test asks for the frames to be counted.
     std::unique_ptr<FrameCount> frameCount;
+    std::unique_ptr<HeapTrim> heapTrim;
     ui::TrayGuard trayGuard = ui::TrayGuard::noCocoaPlugin;
     std::unique_ptr<ui::SingleInstance> instance;
     std::unique_ptr<QuitOnSignals> quitOnSignals;

@@ -328,7 +328,7 @@ public:
     void applyCapture(const CaptureSettings& settings);
     void applyCaptureState(bool available, bool watchAvailable, bool running, const QString& what, bool heldOff);
     void applyCaptureLevels(std::uint32_t nearLevel, std::uint32_t farLevel);
-    // The timer runs exactly while capture is available and switched on.
+    // The timer runs while capture is available and switched on and its meters are on screen.
     void refreshCaptureSampler();
     const CaptureSettings& capture() const { return capture_; }
     double captureNearLevel() const;
@@ -601,6 +601,8 @@ public slots:
     void chooseCaptureStripSketch(Sketch sketch);
     // Switches the picture the capture feeds, at once.
     void useCaptureDrawing(Sketch sketch);
+    // The capture's meters came on screen (true) or went (false); each showing is counted once.
+    void watchCaptureLevels(bool watching);
     // The drawings that can be drawn in a row, for the capture strip.
     QVariantList sketchesInARow() const;
 
@@ -895,6 +897,7 @@ private:
     QString captureWhat_;
     core::LevelMeter nearMeter_;
     core::LevelMeter farMeter_;
+    int captureLevelWatchers_ = 0;
     std::function<void(CaptureSettings)> storeCapture_;
     std::function<void(core::Visualisation)> captureDrawing_;
     std::function<std::pair<std::uint32_t, std::uint32_t>()> captureLevels_;

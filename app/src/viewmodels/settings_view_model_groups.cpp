@@ -165,12 +165,24 @@ void SettingsViewModel::applyCaptureState(bool available, bool watchAvailable, b
     refreshCaptureSampler();
 }
 
+void SettingsViewModel::watchCaptureLevels(bool watching) {
+    captureLevelWatchers_ = std::max(captureLevelWatchers_ + (watching ? 1 : -1), 0);
+    refreshCaptureSampler();
+}
+
 void SettingsViewModel::refreshCaptureSampler() {
-    const bool wanted = captureAvailable_ && capture_.enabled;
+    // Polled fifteen times a second for as long as capture is allowed, the meters nobody looks at
+    // woke this thread for nothing.
+    const bool wanted = captureAvailable_ && capture_.enabled && captureLevelWatchers_ > 0;
     if (wanted == captureLevelTimer_.isActive()) {
         return;
     }
     if (wanted) {
+        // The source keeps its loudest since it was last asked: what it held from before they
+        // showed is no level to show now.
+        if (captureLevels_) {
+            captureLevels_();
+        }
         captureLevelTimer_.start();
         return;
     }

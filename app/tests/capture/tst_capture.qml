@@ -138,7 +138,7 @@ TestCase {
     }
 
     // Another application plays on the speakers: the far level moves in the page and in the settings'
-    // meter; quiet again, it falls back.
+    // meter, whose levels are asked for only once it shows; quiet again, both fall back.
     function test_a_tone_played_elsewhere_moves_the_far_levels() {
         const page = show("CapturePage.qml")
         tryVerify(() => captureSound.drawing === SoundViewModel.Levels && captureSound.showing, 5000,
@@ -146,9 +146,9 @@ TestCase {
         const far = named(page, "farLevel")
         verify(named(page, "levels").visible)
         verify(bench.play(), "paplay started")
-        tryVerify(() => settings.captureFarLevel > 0.2, 15000, "the far side is heard")
+        tryVerify(() => lit(far) > far.width * 0.3, 15000, "the far bar is lit")
         shoot("capture-page-listening.png")
-        tryVerify(() => lit(far) > far.width * 0.3, 10000, "the far bar is lit")
+        compare(settings.captureFarLevel, 0, "the settings' levels were asked for with no meter showing them")
 
         const section = show("SettingsCapture.qml", 480, 900)
         const farMeter = named(section, "farMeter")
@@ -169,10 +169,13 @@ TestCase {
     // to its start.
     function test_record_rename_and_stop_writes_the_file_under_the_name() {
         const page = show("CapturePage.qml")
+        tryVerify(() => captureSound.drawing === SoundViewModel.Levels && captureSound.showing, 5000,
+                  "the page asked for its levels")
+        const far = named(page, "farLevel")
         verify(bench.play(), "paplay started")
         // The conversation is under way before it is recorded: a null sink nothing played to runs two
         // seconds ahead, and the monitor the capture opened hands it nothing until they have gone.
-        tryVerify(() => settings.captureFarLevel > 0.2, 15000, "the far side is heard")
+        tryVerify(() => lit(far) > far.width * 0.3, 15000, "the far side is heard")
         const key = named(page, "recordKey")
         verify(key.enabled)
         compare(key.Accessible.name, "Record this conversation")

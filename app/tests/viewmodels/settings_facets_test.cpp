@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "support/written_taps.h"
+#include "viewmodels/meter_tick.h"
 #include "viewmodels/settings_view_model.h"
 #include "viewmodels/sound_view_model.h"
 
@@ -122,11 +124,48 @@ TEST_F(SettingsFacets, EachApplicationKeepsItsOwnAnswerInOrderUntilItFollowsTheD
 
 TEST_F(SettingsFacets, SwitchingCaptureOnSamplesOnlyOnceTheGroupComesBack) {
     model->applyCaptureState(true, true, false, {}, false);
+    model->watchCaptureLevels(true);
     model->setCaptureEnabled(true);
     EXPECT_TRUE(model->captureEnabled());
     EXPECT_FALSE(model->captureSampling());
     ASSERT_EQ(runThePosted(), 1u);
     model->applyCapture(captureStored.back());
+    EXPECT_TRUE(model->captureSampling());
+}
+
+// Capture allowed, the levels are asked for only while a meter shows them, however many show them;
+// what the source held from before they showed never reaches a meter.
+TEST_F(SettingsFacets, TheCaptureLevelsArePolledOnlyWhileTheirMetersShow) {
+    int asked = 0;
+    std::uint32_t loudest = 255;
+    model->setCaptureLevelSource([&] {
+        ++asked;
+        return std::pair<std::uint32_t, std::uint32_t>{std::exchange(loudest, 0), 0};
+    });
+    model->applyCaptureState(true, true, false, {}, false);
+    model->setCaptureEnabled(true);
+    runThePosted();
+    model->applyCapture(captureStored.back());
+    QTest::qWait(5 * MeterTick::kIntervalMs);
+    EXPECT_FALSE(model->captureSampling());
+    EXPECT_EQ(asked, 0);
+
+    model->watchCaptureLevels(true);
+    model->watchCaptureLevels(true);
+    EXPECT_TRUE(model->captureSampling());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked >= 3; }, 2000));
+    EXPECT_EQ(model->captureNearLevel(), 0.0) << "a peak from before the meters showed";
+
+    model->watchCaptureLevels(false);
+    EXPECT_TRUE(model->captureSampling()) << "one meter still shows";
+    model->watchCaptureLevels(false);
+    EXPECT_FALSE(model->captureSampling());
+    const int before = asked;
+    QTest::qWait(5 * MeterTick::kIntervalMs);
+    EXPECT_EQ(asked, before);
+    // Going more often than it came leaves no debt for the next showing.
+    model->watchCaptureLevels(false);
+    model->watchCaptureLevels(true);
     EXPECT_TRUE(model->captureSampling());
 }
 
@@ -169,6 +208,7 @@ TEST_F(SettingsFacets, TheCaptureMetersAndADrawingOnScreenArePolledTogether) {
     model->applyCaptureState(true, true, false, {}, false);
     runThePosted();
     model->applyCapture(captureStored.back());
+    model->watchCaptureLevels(true);
     ASSERT_TRUE(model->captureSampling());
     // A drawing started a third of a poll later, of a voice that changes at every poll.
     QTest::qWait(22);

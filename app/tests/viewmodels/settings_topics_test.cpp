@@ -840,8 +840,9 @@ TEST_F(SettingsTopics, CaptureDrawingsAreStoredWithTheCaptureGroupAndTheLevelsRu
     CaptureSettings enabled = model->capture();
     enabled.enabled = true;
     model->applyCapture(enabled);
+    model->watchCaptureLevels(true);
     EXPECT_TRUE(model->captureSampling());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return asked > 0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked > 1; }, 2000));
     EXPECT_DOUBLE_EQ(model->captureNearLevel(), 1.0);
     EXPECT_NEAR(model->captureFarLevel(), 0.2, 1e-9);
     QSignalSpy levels(model.get(), &SettingsViewModel::captureLevelChanged);

@@ -43,8 +43,28 @@ ColumnLayout {
         answerRoom = widest
     }
 
-    Component.onCompleted: measureAnswers()
+    // The levels are polled for these meters alone, so only while they can be seen.
+    readonly property bool metersShown: nearMeter.visible && Window.visibility !== Window.Hidden
+                                        && Window.visibility !== Window.Minimized
+    property bool watchingLevels: false
+
+    function followTheMeters() {
+        if (metersShown === watchingLevels)
+            return
+        watchingLevels = metersShown
+        settings.watchCaptureLevels(watchingLevels)
+    }
+
+    Component.onCompleted: {
+        measureAnswers()
+        followTheMeters()
+    }
+    Component.onDestruction: {
+        if (watchingLevels)
+            settings.watchCaptureLevels(false)
+    }
     onMeasuredInChanged: measureAnswers()
+    onMetersShownChanged: followTheMeters()
 
     component Heading: Label {
         Layout.fillWidth: true
@@ -204,6 +224,7 @@ ColumnLayout {
         text: qsTr("Test", "heading over the level meters")
     }
     Meter {
+        id: nearMeter
         objectName: "nearMeter"
         visible: enabledBox.checked && settings.captureAvailable
         near: true

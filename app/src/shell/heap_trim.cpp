@@ -1,0 +1,20 @@
+#include "heap_trim.h"
+
+#include <malloc.h>
+
+namespace tovalin::shell {
+
+HeapTrim::HeapTrim(std::chrono::milliseconds settle, QObject* parent) : QObject(parent) {
+    settle_.setSingleShot(true);
+    settle_.setInterval(settle);
+    connect(&settle_, &QTimer::timeout, this, [this] {
+        ::malloc_trim(0);
+        ++trims_;
+    });
+}
+
+void HeapTrim::workDone() {
+    settle_.start();
+}
+
+}  // namespace tovalin::shell
