@@ -21,6 +21,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "job_tables.h"
@@ -157,6 +158,53 @@ protected:
     std::vector<Job> watched_;  // under the signals' mutex
 };
 
+// The store as the runner reaches it through a double that changes one of its calls.
+class StoreBetween : public core::IJobStore {
+public:
+    explicit StoreBetween(core::IJobStore& store) : store_(store) {}
+
+    StoreStatus save(Job& job) override { return store_.save(job); }
+    StoreStatus job(const std::string& id, Job& out) override { return store_.job(id, out); }
+    StoreStatus jobs(const core::JobQuery& query, std::vector<Job>& out) override { return store_.jobs(query, out); }
+    StoreStatus claim(WallTime now, Job& out, std::span<const JobKind> skipped) override {
+        return store_.claim(now, out, skipped);
+    }
+    StoreStatus reviveRunning(std::int64_t& count) override { return store_.reviveRunning(count); }
+    StoreStatus cancelJob(const std::string& id) override { return store_.cancelJob(id); }
+    StoreStatus forgetDone(WallTime before, std::int64_t& count) override { return store_.forgetDone(before, count); }
+    StoreStatus forgetJob(const std::string& id) override { return store_.forgetJob(id); }
+    StoreStatus ownQueue(bool& owned) override { return store_.ownQueue(owned); }
+
+protected:
+    core::IJobStore& store_;
+};
+
+// The store, except that a cancellation reaches it only once something else has happened.
+class LateCancellingStore final : public StoreBetween {
+public:
+    LateCancellingStore(core::IJobStore& store, std::function<void(const std::string&)> before)
+        : StoreBetween(store), before_(std::move(before)) {}
+
+    StoreStatus cancelJob(const std::string& id) override {
+        before_(id);
+        return store_.cancelJob(id);
+    }
+
+private:
+    std::function<void(const std::string&)> before_;
+};
+
+// The store on a loaded machine: each look for a job takes longer than the runner's settle.
+class SlowClaimingStore final : public StoreBetween {
+public:
+    using StoreBetween::StoreBetween;
+
+    StoreStatus claim(WallTime now, Job& out, std::span<const JobKind> skipped) override {
+        std::this_thread::sleep_for(20ms);
+        return store_.claim(now, out, skipped);
+    }
+};
+
 TEST_F(JobRunnerTest, SeveralWorkersHandleEachOfManyJobsExactlyOnce) {
     constexpr int kJobs = 60;
     auto runner = makeRunner(policyWith(4, 3));
@@ -223,6 +271,24 @@ void PrintTo(const BackoffCase& backoff, std::ostream* out) { *out << backoff.na
 
 class JobRunnerBackoffTest : public JobRunnerTest, public ::testing::WithParamInterface<BackoffCase> {};
 
+
+// With every look for a job slower than the drain's wake-ups, the workers still come to rest and the
+// drain sees the queue quiet, where it once kept them looking until its limit.
+TEST_F(JobRunnerTest, ADrainEndsThoughEachLookForAJobIsSlow) {
+    SlowClaimingStore slow(store_);
+    auto runner = makeRunner(policyWith(4, 3), 0.5, &slow);
+    std::atomic<int> handled{0};
+    runner->handle(JobKind::transcribe, [&](const Job&, const std::function<bool()>&) {
+        signals_.note([&] { ++handled; });
+        return finished(5);
+    });
+    for (int i = 0; i < 8; ++i) {
+        posted(*runner, "slow-" + std::to_string(i));
+    }
+    runner->start();
+    ASSERT_TRUE(signals_.waitUntil([&] { return handled.load() == 8; }));
+    EXPECT_TRUE(runner->drain(20'000)) << "the drain kept the workers looking";
+}
 TEST_P(JobRunnerBackoffTest, RetriesAfterGrowingDelaysAndFailsForGoodOnTheLastAttempt) {
     auto runner = makeRunner(policyWith(2, 3), GetParam().jitter);
     int runs = 0;
@@ -369,32 +435,6 @@ struct RunningCancelCase {
     std::string error;
     // The worker writes the job's end before the store hears of the cancellation.
     bool storeHearsLate = false;
-};
-
-// The store, except that a cancellation reaches it only once something else has happened.
-class LateCancellingStore final : public core::IJobStore {
-public:
-    LateCancellingStore(core::IJobStore& store, std::function<void(const std::string&)> before)
-        : store_(store), before_(std::move(before)) {}
-
-    StoreStatus save(Job& job) override { return store_.save(job); }
-    StoreStatus job(const std::string& id, Job& out) override { return store_.job(id, out); }
-    StoreStatus jobs(const core::JobQuery& query, std::vector<Job>& out) override { return store_.jobs(query, out); }
-    StoreStatus claim(WallTime now, Job& out, std::span<const JobKind> skipped) override {
-        return store_.claim(now, out, skipped);
-    }
-    StoreStatus reviveRunning(std::int64_t& count) override { return store_.reviveRunning(count); }
-    StoreStatus cancelJob(const std::string& id) override {
-        before_(id);
-        return store_.cancelJob(id);
-    }
-    StoreStatus forgetDone(WallTime before, std::int64_t& count) override { return store_.forgetDone(before, count); }
-    StoreStatus forgetJob(const std::string& id) override { return store_.forgetJob(id); }
-    StoreStatus ownQueue(bool& owned) override { return store_.ownQueue(owned); }
-
-private:
-    core::IJobStore& store_;
-    std::function<void(const std::string&)> before_;
 };
 
 void PrintTo(const RunningCancelCase& outcome, std::ostream* out) { *out << outcome.name; }

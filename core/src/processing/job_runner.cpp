@@ -275,7 +275,11 @@ bool JobRunner::drain(std::int64_t limitMs) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;
         }
-        wakeAllLocked();
+        // Woken only once every worker is at rest: waking them while some still claim sent them all
+        // looking again, and on a slow machine one was always looking, so no pass ever proved it quiet.
+        if (busy_ == 0) {
+            wakeAllLocked();
+        }
         settleSignal_.wait_for(lock, kSettleSlice);
     }
 }
