@@ -111,9 +111,11 @@ tsan: build-tsan
 	cd $(BUILD)/tsan && TSAN_OPTIONS="$(TSAN_OPTIONS_USED)" ctest --output-on-failure -j $(JOBS) \
 		-R '^($(subst $(space),|,$(strip $(TSAN_TESTS))))([.]|$$)'
 
-# Benchmarks run on the optimised build; they are never part of `make test`.
+# Benchmarks run on the optimised build; they are never part of `make test`. Every one runs; the last
+# that failed (the desktop's ends with 2 when a goal is missed by more than the noise) gives the status.
 bench: build-run
-	@for b in $(BUILD)/run/*/benchmarks/*_benchmark; do [ -x $$b ] && $$b; done
+	@status=0; for b in $(BUILD)/run/*/benchmarks/*_benchmark; do [ -x $$b ] || continue; $$b || status=$$?; done; \
+		exit $$status
 
 # The libFuzzer harnesses of the readers of outside input; run one as
 # build/fuzz/<lib>/tests/fuzz/<harness> -runs=1000000.

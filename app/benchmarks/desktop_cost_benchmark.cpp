@@ -3,17 +3,22 @@
 // registered at kamailio on 127.0.0.1, beside tovalin-cli idling registered in the same window of
 // time. Then calls to a loopback far end (baresip answering with a tone, PCMU alone): tovalin-cli's
 // call, plain and recorded, and the desktop program's with its window open, recorded, with the
-// recordings window open and with capture allowed, each set beside tovalin-cli's call; then both
-// programs' calls to a far end whose level moves as a voice's does (a tone rising and falling three
-// times a second), which the level meters draw. Then idle with capture allowed, and after it is
-// switched off again in the settings window, over a library of 10,000 recordings (idle, then with the
-// recordings window opened and searched three times) beside an empty one, and idle in every window
-// arrangement.
+// recordings window open and with capture allowed, each set beside tovalin-cli's call. Then rounds of
+// calls to a far end whose level moves as a voice's does (a tone rising and falling three times a
+// second), which the level meters draw: tovalin-cli's, plain and recorded; the desktop program's with
+// its window open, wholly covered, recorded, and in Opus; plain baresip's, and baresip's GTK phone's in
+// Opus. Then idle with capture allowed, and after it is switched off again in the settings window, over
+// a library of 10,000 recordings (idle, then with the recordings window opened and searched three
+// times) beside an empty one, and idle in every arrangement.
+// Last it sets each figure a goal names beside its target: a goal missed by more than the noise
+// measured in the run (the spread of tovalin-cli's rounds of the same call; for memory, of the desktop
+// program's starts) ends the run with status 2.
 // It runs itself again on a screen of its own (Xvfb) with a session bus, keyring and sound server of
 // its own, so it reaches nothing of the person's desktop. TOVALIN_BENCH_SECONDS shortens every
-// measured window (60 s); TOVALIN_BENCH_ONLY=capture measures the capture alone, =speaking the
-// calls to the far end that speaks, =library the memory over a large library.
-// Last it measures a bare Qt Quick window in the same style, for the share of the graphics stack.
+// measured window (60 s); TOVALIN_BENCH_ONLY=capture measures the capture alone, =speaking the rounds
+// of calls to the far end that speaks and their goals, =library the memory over a large library,
+// =goals the rounds, the capture and the library with every goal of theirs.
+// It also measures a bare Qt Quick window in the same style, for the share of the graphics stack.
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +45,8 @@
 #include <QWindow>
 #include <nlohmann/json.hpp>
 
+#include "baresip_phone.h"
+#include "cost_goals.h"
 #include "desktop_api.h"
 #include "pulse_server.h"
 #include "sip_peers.h"
@@ -65,11 +72,16 @@ using sip::testing::Registrar;
 using sip::testing::TemporaryFolder;
 
 // The goals the desktop program is held to.
-constexpr double kFirstFrameGoal = 1.5;  // seconds from exec
-constexpr double kIdleCpuGoal = 0.05;    // CPU-s/min
-constexpr double kIdleMemoryGoal = 150;  // MiB
-constexpr double kCallGoal = 2.0;        // times tovalin-cli's call
-constexpr double kSpeakingCallGoal = 1.5;  // times tovalin-cli's call to the same far end
+constexpr double kFirstFrameGoal = 1.5;         // seconds from exec
+constexpr double kIdleCpuGoal = 0.05;           // CPU-s/min, capture allowed or not
+constexpr double kIdleMemoryGoal = 100;         // MiB resident, the main window shown
+constexpr double kSearchedLibraryGoal = 140;    // MiB resident over 10,000 recordings after three searches
+constexpr double kTalkingCallGoal = 1.3;        // times tovalin-cli's call to the same far end
+constexpr double kRecordedCallGoal = 1.0;       // times plain baresip's unrecorded call to the same far end
+constexpr double kOpusCallGoal = 1.0;           // times baresip's GTK phone's call in Opus
+// The calls measured for a goal are measured this many times, one round after the other, and their
+// medians are set beside each other.
+constexpr int kRounds = 3;
 
 constexpr const char* kApiToken = "bench-token";
 
@@ -77,10 +89,6 @@ constexpr const char* kApiToken = "bench-token";
 std::string benchDisplay() {
     const char* display = std::getenv("TOVALIN_BENCH_DISPLAY");
     return display != nullptr ? display : "";
-}
-
-const char* verdict(bool met) {
-    return met ? "met" : "NOT met";
 }
 
 // A command of the X tools on the benchmark's screen; whether it ran well.
@@ -589,57 +597,191 @@ std::uint16_t apiPort() {
     return 20000 + static_cast<std::uint16_t>(::getpid() % 10000);
 }
 
-struct SpeakingCalls {
+// One round of the calls to a far end that speaks: each program's call to it, one after the other.
+struct TalkingRound {
     Window cli;
-    Window desktop;
-    Window covered;  // the desktop program's, its windows wholly covered
+    Window cliRecorded;
+    Window desktop;     // the window open
+    Window covered;     // the same call, its windows wholly covered
+    Window recorded;    // the desktop program's call recorded, its window open
+    Window baresip;     // plain baresip's, unrecorded
+    Window opus;        // the desktop program's in Opus, its window open
+    Window baresipGtk;  // baresip's GTK phone's in Opus, its call window open
+    double startedRss = 0;  // MiB, the desktop program's once started, at the same moment each round
+    long baresipUnderruns = 0;
 };
 
-// A call of each program to a far end that speaks, the desktop program's with its window open, where
-// its level meters move all through the call.
-std::optional<SpeakingCalls> measureTheSpeakingCalls(const Registrar& registrar, int seconds) {
-    TemporaryFolder folder;
-    sip::testing::Baresip far;
-    far.audioCodecs = "PCMU";
-    // The desktop program's call outlasts its two windows by the answer and the settling; the file must
-    // outlast the call.
-    far.spokenFile = folder.path() / "speaking.wav";
-    if (!sip::testing::writeASpeakingTone(far.spokenFile, 2 * seconds + 60) || !far.start()) {
-        std::cerr << "desktop_cost_benchmark: the speaking baresip did not start\n" << far.log();
+// A talking call of plain baresip or of its GTK phone to the far end, measured as the others are.
+std::optional<Window> measureTheBaresipCall(const sip::testing::Baresip& far, int seconds, bool gtk,
+                                            long& underruns) {
+    app::benchmarks::BaresipPhone phone;
+    if (!phone.call("sip:far@127.0.0.1:" + std::to_string(far.port), gtk ? benchDisplay() : "")) {
+        std::cerr << "desktop_cost_benchmark: baresip's call did not talk\n" << phone.log() << far.log();
         return std::nullopt;
     }
-    const std::optional<Window> cli = measureTheCliCall(registrar.port, far, seconds, false);
-    if (!cli) {
-        return std::nullopt;
-    }
-    const std::uint16_t api = apiPort();
-    Desktop caller;
+    std::this_thread::sleep_for(2s);
+    const Window window = measure(phone.pid(), seconds);
+    underruns += phone.underruns();
+    phone.stop();
+    return window;
+}
+
+// The desktop program started for the calls of a round, its local API listening.
+bool startForACall(Desktop& caller, const Registrar& registrar, std::uint16_t api, bool recorded) {
     caller.answerTheFirstStart();
     Setup setup;
     setup.apiPort = api;
-    if (!caller.store(registrar.port, setup) || !caller.startRegistered(true) ||
-        !caller.logShows("api: listening on 127.0.0.1:" + std::to_string(api), 10s)) {
-        return std::nullopt;
-    }
-    std::optional<Window> covered;
-    const std::optional<Window> desktop = measureACall(caller, api, far, seconds, &covered);
-    if (!desktop || !covered) {
-        return std::nullopt;
-    }
-    caller.stop();
-    return SpeakingCalls{*cli, *desktop, *covered};
+    setup.recordEveryCall = recorded;
+    return caller.store(registrar.port, setup) && caller.startRegistered(true) &&
+           caller.logShows("api: listening on 127.0.0.1:" + std::to_string(api), 10s);
 }
 
-void printTheSpeakingCalls(const SpeakingCalls& calls, int seconds) {
-    std::printf("one PCMU call to baresip speaking (a tone rising and falling 3 times a second), %d s:\n",
-                seconds);
-    printWindow("tovalin-cli", calls.cli);
-    printWindow("tovalin, the window open", calls.desktop, &calls.cli);
-    printWindow("tovalin, the window wholly covered", calls.covered, &calls.cli);
-    std::printf("goals: the speaking call <= %.1fx tovalin-cli's (%s); nothing drawn while covered (%s)\n",
-                kSpeakingCallGoal, verdict(calls.desktop.cost.cpu <= kSpeakingCallGoal * calls.cli.cost.cpu),
-                verdict(calls.covered.framesPerMinute == 0));
+// Rounds of calls to a far end that speaks, in PCMU and in Opus: tovalin-cli's plain and recorded, the
+// desktop program's with its window open (its level meters move all through the call), then wholly
+// covered, recorded, and in Opus, and plain baresip's and baresip's GTK phone's. The rounds give the
+// medians and the run's noise.
+std::optional<std::vector<TalkingRound>> measureTheTalkingCalls(const Registrar& registrar, int seconds) {
+    TemporaryFolder folder;
+    sip::testing::Baresip far;
+    far.audioCodecs = "PCMU";
+    sip::testing::Baresip opusFar;
+    opusFar.audioCodecs = "opus";
+    // The desktop program's call outlasts its two windows by the answer and the settling; the file must
+    // outlast the call.
+    far.spokenFile = folder.path() / "speaking.wav";
+    opusFar.spokenFile = far.spokenFile;
+    if (!sip::testing::writeASpeakingTone(far.spokenFile, 2 * seconds + 60) || !far.start() || !opusFar.start()) {
+        std::cerr << "desktop_cost_benchmark: the speaking baresip did not start\n" << far.log() << opusFar.log();
+        return std::nullopt;
+    }
+    const std::uint16_t api = apiPort();
+    std::vector<TalkingRound> rounds(kRounds);
+    for (TalkingRound& round : rounds) {
+        const std::optional<Window> cli = measureTheCliCall(registrar.port, far, seconds, false);
+        const std::optional<Window> cliRecorded = cli ? measureTheCliCall(registrar.port, far, seconds, true)
+                                                      : std::nullopt;
+        if (!cliRecorded) {
+            return std::nullopt;
+        }
+        round.cli = *cli;
+        round.cliRecorded = *cliRecorded;
+        std::optional<Window> covered;
+        std::optional<Window> desktop;
+        std::optional<Window> opus;
+        {
+            Desktop caller;
+            if (!startForACall(caller, registrar, api, false)) {
+                return std::nullopt;
+            }
+            round.startedRss = procMiB(caller.pid(), "status", "VmRSS");
+            desktop = measureACall(caller, api, far, seconds, &covered);
+            opus = desktop && covered ? measureACall(caller, api, opusFar, seconds) : std::nullopt;
+        }
+        std::optional<Window> recorded;
+        if (opus) {
+            Desktop caller;
+            recorded = startForACall(caller, registrar, api, true) ? measureACall(caller, api, far, seconds)
+                                                                   : std::nullopt;
+        }
+        const std::optional<Window> baresip =
+            recorded ? measureTheBaresipCall(far, seconds, false, round.baresipUnderruns) : std::nullopt;
+        const std::optional<Window> baresipGtk =
+            baresip ? measureTheBaresipCall(opusFar, seconds, true, round.baresipUnderruns) : std::nullopt;
+        if (!baresipGtk) {
+            return std::nullopt;
+        }
+        round.desktop = *desktop;
+        round.covered = *covered;
+        round.opus = *opus;
+        round.recorded = *recorded;
+        round.baresip = *baresip;
+        round.baresipGtk = *baresipGtk;
+    }
+    return rounds;
+}
+
+// The CPU seconds a minute of each round's window of one kind.
+std::vector<double> cpuOf(const std::vector<TalkingRound>& rounds, Window TalkingRound::*window) {
+    std::vector<double> cpu;
+    for (const TalkingRound& round : rounds) {
+        cpu.push_back((round.*window).cost.cpu);
+    }
+    return cpu;
+}
+
+double medianCpu(const std::vector<TalkingRound>& rounds, Window TalkingRound::*window) {
+    return app::benchmarks::median(cpuOf(rounds, window));
+}
+
+// The machine's noise in this run: how far tovalin-cli's rounds of the same call lie apart, a share of
+// their median; its code and its call are the same in every round.
+double cpuNoise(const std::vector<TalkingRound>& rounds) {
+    return app::benchmarks::relativeSpread(cpuOf(rounds, &TalkingRound::cli));
+}
+
+// The memory's: how far the desktop program's resident memory at the same moment of its starts lies apart.
+double memoryNoise(const std::vector<TalkingRound>& rounds) {
+    std::vector<double> resident;
+    for (const TalkingRound& round : rounds) {
+        resident.push_back(round.startedRss);
+    }
+    return app::benchmarks::relativeSpread(resident);
+}
+
+void printTheTalkingCalls(const std::vector<TalkingRound>& rounds, int seconds) {
+    std::printf(
+        "calls to baresip speaking (a tone rising and falling 3 times a second), %d rounds of %d s, per "
+        "call-minute:\n",
+        kRounds, seconds);
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        const TalkingRound& round = rounds[i];
+        std::printf(" round %zu (the desktop program started at %.1f MiB resident):\n", i + 1, round.startedRss);
+        printWindow("tovalin-cli, PCMU", round.cli);
+        printWindow("tovalin-cli, PCMU recorded", round.cliRecorded, &round.cli);
+        printWindow("tovalin, PCMU, the window open", round.desktop, &round.cli);
+        printWindow("tovalin, PCMU, the window wholly covered", round.covered, &round.cli);
+        printWindow("tovalin, PCMU recorded", round.recorded, &round.cli);
+        printWindow("tovalin, Opus", round.opus, &round.cli);
+        printWindow("plain baresip, PCMU", round.baresip, &round.cli);
+        printWindow("baresip's GTK phone, Opus", round.baresipGtk, &round.cli);
+        if (round.baresipUnderruns > 0) {
+            std::printf("      baresip's player ran dry %ld times\n", round.baresipUnderruns);
+        }
+    }
+    const double cli = medianCpu(rounds, &TalkingRound::cli);
+    const double cliRecorded = medianCpu(rounds, &TalkingRound::cliRecorded);
+    const double recorded = medianCpu(rounds, &TalkingRound::recorded);
+    std::printf(
+        " medians, CPU-s/min: tovalin-cli %.3f, recorded %.3f; tovalin %.3f, covered %.3f, recorded %.3f, Opus "
+        "%.3f; plain baresip %.3f; baresip's GTK phone in Opus %.3f\n",
+        cli, cliRecorded, medianCpu(rounds, &TalkingRound::desktop), medianCpu(rounds, &TalkingRound::covered),
+        recorded, medianCpu(rounds, &TalkingRound::opus), medianCpu(rounds, &TalkingRound::baresip),
+        medianCpu(rounds, &TalkingRound::baresipGtk));
+    std::printf(" tovalin's recorded call beside tovalin-cli's recorded one: %.2fx; the noise: %.0f %% (tovalin-cli's "
+                "rounds), memory %.1f %%\n",
+                recorded / std::max(cliRecorded, 0.001), 100 * cpuNoise(rounds), 100 * memoryNoise(rounds));
     std::fflush(stdout);
+}
+
+// The talking calls' goals, each a median of the rounds beside the median of its yardstick.
+std::vector<app::benchmarks::Goal> theTalkingGoals(const std::vector<TalkingRound>& rounds) {
+    const double noise = cpuNoise(rounds);
+    const auto ratio = [&](Window TalkingRound::*ours, Window TalkingRound::*theirs) {
+        return medianCpu(rounds, ours) / std::max(medianCpu(rounds, theirs), 0.001);
+    };
+    double coveredFrames = 0;
+    for (const TalkingRound& round : rounds) {
+        coveredFrames = std::max(coveredFrames, round.covered.framesPerMinute);
+    }
+    return {
+        {"talking call, the window open, times tovalin-cli's", ratio(&TalkingRound::desktop, &TalkingRound::cli),
+         kTalkingCallGoal, kTalkingCallGoal * noise},
+        {"recorded talking call, times plain baresip's unrecorded",
+         ratio(&TalkingRound::recorded, &TalkingRound::baresip), kRecordedCallGoal, kRecordedCallGoal * noise},
+        {"Opus talking call, times baresip's GTK phone's", ratio(&TalkingRound::opus, &TalkingRound::baresipGtk),
+         kOpusCallGoal, kOpusCallGoal * noise},
+        {"frames a minute in a wholly covered window (the most of a round)", coveredFrames, 0, 0},
+    };
 }
 
 // The program's window that stood not there beside the phone before, once its size stands.
@@ -915,6 +1057,29 @@ std::optional<Cost> bareWindow(const std::string& drawing) {
     return cost;
 }
 
+// One clock tick over a window of that many seconds, in CPU-s/min: the least a reading of /proc tells apart.
+double aTickOver(int seconds) {
+    return 60.0 / seconds / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// The goals of the program at rest: idle with capture allowed, resident over an empty library with the
+// main window shown, and over a full one after its searches.
+std::vector<app::benchmarks::Goal> theIdleGoals(const std::vector<TalkingRound>& rounds, const Window& captureAllowed,
+                                                const std::pair<LibraryCosts, LibraryCosts>& library, int seconds) {
+    const double memory = memoryNoise(rounds);
+    return {
+        {"idle with capture allowed, CPU-s/min", captureAllowed.cost.cpu, kIdleCpuGoal,
+         kIdleCpuGoal * cpuNoise(rounds) + aTickOver(seconds)},
+        {"idle resident, the main window shown, MiB", library.first.idle.cost.rss, kIdleMemoryGoal,
+         kIdleMemoryGoal * memory},
+        {"resident over " + std::to_string(kLibraryRows) + " recordings after three searches, MiB",
+         library.second.searched.back().rss, kSearchedLibraryGoal, kSearchedLibraryGoal * memory},
+    };
+}
+
+// The status of a run that measured everything and found a goal missed by more than the noise.
+constexpr int kAGoalFailed = 2;
+
 int main(int, char** argv) {
     if (std::getenv("TOVALIN_BENCH_WRAPPED") == nullptr) {
         return runWrapped(fs::absolute(argv[0]).c_str());
@@ -939,7 +1104,7 @@ int main(int, char** argv) {
         std::cerr << "desktop_cost_benchmark: kamailio did not start\n" << registrar.log();
         return 1;
     }
-    // TOVALIN_BENCH_ONLY=capture measures the capture alone, =speaking the speaking calls, for work on them.
+    // TOVALIN_BENCH_ONLY measures one part alone, for work on it (the file's head names them).
     const std::string only = std::getenv("TOVALIN_BENCH_ONLY") != nullptr ? std::getenv("TOVALIN_BENCH_ONLY") : "";
     if (only == "capture") {
         const std::optional<std::pair<Window, Window>> capture = measureTheCapture(registrar, seconds);
@@ -960,13 +1125,28 @@ int main(int, char** argv) {
         printTheLibrary(*library, seconds);
         return 0;
     }
-    if (only == "speaking") {
-        const std::optional<SpeakingCalls> speaking = measureTheSpeakingCalls(registrar, seconds);
-        if (!speaking) {
+    if (only == "speaking" || only == "goals") {
+        const std::optional<std::vector<TalkingRound>> talking = measureTheTalkingCalls(registrar, seconds);
+        if (!talking) {
             return 1;
         }
-        printTheSpeakingCalls(*speaking, seconds);
-        return 0;
+        printTheTalkingCalls(*talking, seconds);
+        std::vector<app::benchmarks::Goal> goals = theTalkingGoals(*talking);
+        if (only == "goals") {
+            const std::optional<std::pair<Window, Window>> capture = measureTheCapture(registrar, seconds);
+            const std::optional<std::pair<LibraryCosts, LibraryCosts>> library =
+                capture ? measureTheLibrary(registrar, seconds) : std::nullopt;
+            if (!library) {
+                return 1;
+            }
+            std::printf("idle registered, %d s:\n", seconds);
+            printWindow("tovalin, capture allowed", capture->first);
+            printTheLibrary(*library, seconds);
+            const std::vector<app::benchmarks::Goal> idle =
+                theIdleGoals(*talking, capture->first, *library, seconds);
+            goals.insert(goals.end(), idle.begin(), idle.end());
+        }
+        return app::benchmarks::reportTheGoals(goals) ? 0 : kAGoalFailed;
     }
     Desktop desktop;
     if (!desktop.store(registrar.port, Setup{})) {
@@ -1107,11 +1287,11 @@ int main(int, char** argv) {
     std::printf("  tovalin's recorded call beside tovalin-cli's recorded one: %.1fx\n",
                 calls[1].cost.cpu / std::max(cliRecorded->cost.cpu, 0.001));
     std::fflush(stdout);
-    const std::optional<SpeakingCalls> speaking = measureTheSpeakingCalls(registrar, seconds);
-    if (!speaking) {
+    const std::optional<std::vector<TalkingRound>> talking = measureTheTalkingCalls(registrar, seconds);
+    if (!talking) {
         return 1;
     }
-    printTheSpeakingCalls(*speaking, seconds);
+    printTheTalkingCalls(*talking, seconds);
 
     const std::optional<std::pair<Window, Window>> capture = measureTheCapture(registrar, seconds);
     if (!capture) {
@@ -1174,23 +1354,20 @@ int main(int, char** argv) {
         " PSS %6.1f MiB\n",
         openGlFloor->rss, openGlFloor->anon, openGlFloor->pss);
 
-    bool callsMet = true;
-    for (const Window& call : calls) {
-        callsMet = callsMet && cliCall->cost.cpu > 0 && call.cost.cpu <= kCallGoal * cliCall->cost.cpu;
-    }
-    const bool recordedMet = calls[1].cost.cpu <= kCallGoal * cliRecorded->cost.cpu;
-    bool idleMet = ours.cpu <= kIdleCpuGoal && captureAllowed.cost.cpu <= kIdleCpuGoal &&
-                   captureSwitchedOff.cost.cpu <= kIdleCpuGoal;
+    // Idle is held to the same goal everywhere: registered, capture switched off again, each arrangement.
+    double idleMost = std::max(ours.cpu, captureSwitchedOff.cost.cpu);
     for (const Arranged& one : arranged) {
-        idleMet = idleMet && one.idle.cost.cpu <= kIdleCpuGoal;
+        idleMost = std::max(idleMost, one.idle.cost.cpu);
     }
-    std::printf(
-        "goals: first frame <= %.1f s (%s); a call <= %.0fx tovalin-cli's plain call (%s), a recorded one <= %.0fx "
-        "its recorded one (%s); idle CPU <= %.2f CPU-s/min everywhere (%s); memory <= %.0f MiB with the main "
-        "window shown: resident (%s), proportional (%s)\n",
-        kFirstFrameGoal, verdict(typical <= kFirstFrameGoal), kCallGoal, verdict(callsMet), kCallGoal,
-        verdict(recordedMet), kIdleCpuGoal,
-        verdict(idleMet), kIdleMemoryGoal, verdict(shown.cost.rss <= kIdleMemoryGoal),
-        verdict(shown.cost.pss <= kIdleMemoryGoal));
-    return 0;
+    std::vector<app::benchmarks::Goal> goals = {
+        {"first frame of a later start, s", typical, kFirstFrameGoal,
+         kFirstFrameGoal * app::benchmarks::relativeSpread(later)},
+        {"idle, capture off, in every arrangement (the most), CPU-s/min", idleMost, kIdleCpuGoal,
+         kIdleCpuGoal * cpuNoise(*talking) + aTickOver(seconds)},
+    };
+    const std::vector<app::benchmarks::Goal> talkingGoals = theTalkingGoals(*talking);
+    const std::vector<app::benchmarks::Goal> idleGoals = theIdleGoals(*talking, captureAllowed, *library, seconds);
+    goals.insert(goals.end(), talkingGoals.begin(), talkingGoals.end());
+    goals.insert(goals.end(), idleGoals.begin(), idleGoals.end());
+    return app::benchmarks::reportTheGoals(goals) ? 0 : kAGoalFailed;
 }
