@@ -450,7 +450,9 @@ void AccountWiring::recheckTheKeyring() {
             // Without the prompt: one that was refused is not put up again every few seconds.
             const secrets::SecretStatus status = engine->readPassword(line, false);
             switch (readingOf(status, engine->credentialKind)) {
+                // Only a keyring's lines wait, and a keyring never answers without one: told alike.
                 case PasswordReading::registers:
+                case PasswordReading::registersWithoutOne:
                     toTheAccounts(accounts,
                                   [status, kind = engine->credentialKind](ui::AccountsViewModel& shown) {
                                       shown.setKeyring(keyringFor(status, kind));
