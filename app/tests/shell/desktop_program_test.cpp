@@ -2200,19 +2200,30 @@ TEST(DesktopProgramLanguages, EveryWindowSpeaksTheLanguageTovalinLangNamesAndEng
                 },
                 20s));
             clickOn(englishEntry->second);
-            for (const auto& [what, window, onScreen] :
-                 {std::tuple{"phone", *phoneWindow, *leastPhone},
-                  std::tuple{"settings", *settingsWindow, *leastSettings},
-                  std::tuple{"recordings", *recordingsWindow, *leastRecordings}}) {
-                std::optional<Accessible> again;
-                EXPECT_TRUE(seen(
-                    [&] {
-                        again = readAgain(bus, phone, window);
-                        return static_cast<bool>(speaksEnglish(again, english));
-                    },
-                    20s))
-                    << what << ": " << speaksEnglish(again, english).message();
-                shootWhenStill(screen, onScreen, shot(std::string("english-") + what));
+            const std::vector<std::tuple<std::string, Accessible, XWindow>> open = {
+                {"phone", *phoneWindow, *leastPhone},
+                {"settings", *settingsWindow, *leastSettings},
+                {"recordings", *recordingsWindow, *leastRecordings}};
+            // The open windows read together, in one look, until each speaks English: while the program
+            // words them anew it answers the bus not at all, on a loaded machine for tens of seconds.
+            std::vector<Accessible> windows;
+            const auto inTheLook = [&windows](const Accessible& window) -> std::optional<Accessible> {
+                const auto found =
+                    std::find_if(windows.begin(), windows.end(),
+                                 [&window](const Accessible& each) { return each.path == window.path; });
+                return found == windows.end() ? std::nullopt : std::optional(*found);
+            };
+            seen(
+                [&] {
+                    windows = bus.windowsOf(phone.pid());
+                    return std::all_of(open.begin(), open.end(), [&](const auto& each) {
+                        return static_cast<bool>(speaksEnglish(inTheLook(std::get<1>(each)), english));
+                    });
+                },
+                90s);
+            for (const auto& [what, window, onScreen] : open) {
+                EXPECT_TRUE(speaksEnglish(inTheLook(window), english)) << what;
+                shootWhenStill(screen, onScreen, shot("english-" + what));
             }
             const std::optional<Accessible> trayMenuAfter =
                 theTrayMenu(bus, phone, screen, shot("english-tray-menu"));
