@@ -27,6 +27,7 @@ ApplicationWindow {
     property bool placing: false
     property point wanted: Qt.point(0, 0)
     property bool placeKnown: false
+    property bool putBack: false
     // Whether it keeps its height while open when the phone grows shorter.
     property bool keepsItsHeightOpen: false
 
@@ -312,7 +313,18 @@ ApplicationWindow {
     Timer {
         id: placed
         interval: 300
-        onTriggered: panel.placing = false
+        onTriggered: {
+            // Put while hidden, it is mapped where the desktop's correction sent it, and a move asked
+            // before the desktop took the window on can be lost: stuck, it is put against the phone once more.
+            if (!panel.putBack && panel.visible && panel.stuckTo !== "" && !desktop.pointerHeld()
+                    && (panel.x !== panel.wanted.x || panel.y !== panel.wanted.y)) {
+                panel.putBack = true
+                panel.place()
+                return
+            }
+            panel.putBack = false
+            panel.placing = false
+        }
     }
     Timer {
         id: settling

@@ -202,18 +202,25 @@ void Desktop::keepPlace(QObject* object, int x, int y) {
     if (window == nullptr) {
         return;
     }
-    window->setPosition(window->isVisible() ? QPoint(x, y) : QPoint(x, y) + correction_);
+    const bool shown = window->isVisible();
+    window->setPosition(shown ? QPoint(x, y) : QPoint(x, y) + correction_);
     if (placeTimer_ == nullptr) {
         placeTimer_ = new QTimer(this);
         placeTimer_->setSingleShot(true);
     }
     placeTimer_->disconnect();
-    connect(placeTimer_, &QTimer::timeout, this, [this, held = QPointer<QWindow>(window), asked = QPoint(x, y)] {
+    connect(placeTimer_, &QTimer::timeout, this, [this, held = QPointer<QWindow>(window), asked = QPoint(x, y), shown] {
         if (held.isNull()) {
             return;
         }
         const std::optional<QPoint> actual = platform::whereOnScreen(*held);
         if (!actual || *actual == asked) {
+            return;
+        }
+        // A window already shown may still stand where the window manager put it while taking it on,
+        // the move not done yet: that is asked again, never learned as what the manager adds.
+        if (shown) {
+            held->setPosition(asked);
             return;
         }
         const QPoint off = asked - *actual;

@@ -24,8 +24,12 @@ TestCase {
         grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
     }
 
-    // Read once the window has settled at its size.
+    // Read once the window has settled at its size: a window's width reads what was asked at once,
+    // while its contents take the size only when the window manager has made it, and are laid out
+    // in the frame after.
     function readsWhole(window, name) {
+        tryVerify(() => window.contentItem.width === window.width && window.contentItem.height === window.height,
+                  5000, name + ": the window stands at the size it was given")
         frames.waitForNext(window.contentItem)
         shoot(window, name)
         compare(Fitting.faults(window.contentItem), [], name)
