@@ -243,10 +243,10 @@ ColumnLayout {
     }
     CheckBox {
         objectName: "updatesTick"
-        // Its words give way to the column, which a longer language would widen otherwise.
+        // Its words wrap in the column, which a longer language would widen otherwise.
         Layout.fillWidth: true
         padding: 0
-        implicitHeight: 34
+        implicitHeight: Math.max(34, implicitContentHeight + topPadding + bottomPadding)
         text: qsTr("Look for updates automatically")
         enabled: aboutPage.updateState !== UpdateViewModel.Unconfigured
         checked: settings.automaticUpdates
@@ -328,7 +328,7 @@ ColumnLayout {
             visible: telemetry.attachments !== ""
             Layout.fillWidth: true
             padding: 0
-            implicitHeight: 34
+            implicitHeight: Math.max(34, implicitContentHeight + topPadding + bottomPadding)
             text: qsTr("Attach the log")
         }
         Small {

@@ -32,9 +32,9 @@ ColumnLayout {
     component StartupSwitch: CheckBox {
         Layout.fillWidth: true
         padding: 0
-        implicitHeight: 34
+        implicitHeight: Math.max(34, implicitContentHeight + topPadding + bottomPadding)
     }
-    // Its ticks line up with the switches' above; a longer language's words give way to the column.
+    // Its ticks line up with the switches' above; a longer language's words wrap in the column.
     component Tick: CheckBox {
         Layout.fillWidth: true
         leftPadding: 0

@@ -3,9 +3,21 @@ import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Controls.Material as Drawn
 
-// Hover tints a disc behind the indicator; a press darkens it.
+// Hover tints a disc behind the indicator; a press darkens it. Words longer than the box wrap under
+// one another rather than lose their end, as a longer language's do beside a narrow column.
 Drawn.CheckBox {
     id: control
+
+    contentItem: Text {
+        leftPadding: control.indicator && !control.mirrored ? control.indicator.width + control.spacing : 0
+        rightPadding: control.indicator && control.mirrored ? control.indicator.width + control.spacing : 0
+        text: control.text
+        textFormat: Text.PlainText
+        font: control.font
+        color: control.enabled ? control.Material.foreground : control.Material.hintTextColor
+        wrapMode: Text.Wrap
+        verticalAlignment: Text.AlignVCenter
+    }
 
     indicator: CheckIndicator {
         x: control.text ? (control.mirrored ? control.width - width - control.rightPadding : control.leftPadding)

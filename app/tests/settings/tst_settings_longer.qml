@@ -32,6 +32,18 @@ SettingsCase {
         frames.waitForNext(window.contentItem)
         shoot(window, "longer-settings-" + data.section)
         compare(Fitting.faults(window.contentItem), [])
+        compare(cutTicks(loader.item, []), [], "a tick's words lose their end")
+    }
+
+    // The ticks shown whose words are cut short rather than wrapped: a setting's name is read whole.
+    function cutTicks(item, found) {
+        if (!item || !item.visible)
+            return found
+        if (item.checkState !== undefined && item.text && item.contentItem && item.contentItem.truncated)
+            found.push(item.text)
+        for (let at = 0; at < item.children.length; ++at)
+            cutTicks(item.children[at], found)
+        return found
     }
 
     // The section list is as wide as its longest title at the window's least width, in the
