@@ -7,10 +7,7 @@ namespace tovalin::shell {
 HeapTrim::HeapTrim(std::chrono::milliseconds settle, QObject* parent) : QObject(parent) {
     settle_.setSingleShot(true);
     settle_.setInterval(settle);
-    connect(&settle_, &QTimer::timeout, this, [this] {
-        ::malloc_trim(0);
-        ++trims_;
-    });
+    connect(&settle_, &QTimer::timeout, this, [] { ::malloc_trim(0); });
 }
 
 void HeapTrim::workDone() {

@@ -16,11 +16,9 @@ public:
 
     // Work that frees memory was done: the trim waits until none has come for the settle.
     void workDone();
-    int trims() const { return trims_; }
 
 private:
     QTimer settle_;
-    int trims_ = 0;
 };
 
 }  // namespace tovalin::shell
