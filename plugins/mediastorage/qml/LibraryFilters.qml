@@ -76,19 +76,16 @@ GridLayout {
         }
     }
 
+    readonly property var pickers: [kindPicker, datePicker, categoryPicker, labelPicker]
+    // Read off what each offers, not its visibility, which is false in a window not yet shown.
+    readonly property var shownPickers: pickers.filter(picker => picker.offered)
     // What the pickers share once the search field has its least and the corner button its own; read
     // off the body, whose width the window sets, never off this row, whose width follows these.
-    readonly property var pickers: [kindPicker, datePicker, categoryPicker, labelPicker]
-    readonly property real pickerRoom: {
-        const shown = pickers.filter(picker => picker.visible)
-        return body.width - 32 - 120 - libraryActs.implicitWidth - columnSpacing * (shown.length + 1) - 8
-    }
+    readonly property real pickerRoom: body.width - 32 - 120 - libraryActs.implicitWidth
+                                       - columnSpacing * (shownPickers.length + 1) - 8
 
     // Rows of pickers where one row cannot give each its words whole and rows can; a title longer
     // than a whole row (a person's own) is cut either way, and gives way on the one row.
-    // Read off what each offers, not its visibility, which is false in a window not yet shown: every
-    // item keeps a cell of its own.
-    readonly property var shownPickers: pickers.filter(picker => picker.offered)
     readonly property real widestPicker: Math.max(0, ...shownPickers.map(picker => picker.implicitWidth))
     function shareOf(perRow) {
         return Math.floor((body.width - 32 - libraryActs.implicitWidth - columnSpacing * perRow) / perRow) - 1
@@ -111,7 +108,7 @@ GridLayout {
     // holds (a long category title, a narrow window), each gives way to at most what the others leave
     // it, and never below an equal share, so the search field stays on the row.
     function leastFor(picker) {
-        const shown = pickers.filter(other => other.visible)
+        const shown = shownPickers
         let others = 0
         for (const other of shown) {
             if (other !== picker)
